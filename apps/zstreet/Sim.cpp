@@ -1,0 +1,1 @@
+// sim runner: see Sim.h

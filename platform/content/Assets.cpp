@@ -1,0 +1,42 @@
+#include "platform/content/Assets.h"
+
+namespace zs {
+
+struct TimelineAsset;
+
+Assets::Assets() = default;
+Assets::~Assets() = default;
+
+GameObject* Assets::FindTemplate(std::string_view name) const {
+    auto it = templates_.find(name);
+    return it == templates_.end() ? nullptr : it->second.get();
+}
+
+GameObject* Assets::AddTemplate(std::unique_ptr<GameObject> root) {
+    const std::string name = root->name();
+    if (templates_.count(name)) return nullptr;
+    GameObject* p = root.get();
+    templates_[name] = std::move(root);
+    return p;
+}
+
+ClipRef Assets::FindClip(std::string_view name) const {
+    auto it = clips_.find(name);
+    return it == clips_.end() ? nullptr : it->second;
+}
+
+void Assets::AddClip(AudioClip clip) {
+    std::string n = clip.name;
+    clips_[n] = std::make_shared<const AudioClip>(std::move(clip));
+}
+
+std::shared_ptr<const TimelineAsset> Assets::FindTimeline(std::string_view name) const {
+    auto it = timelines_.find(name);
+    return it == timelines_.end() ? nullptr : it->second;
+}
+
+void Assets::AddTimeline(std::string name, std::shared_ptr<const TimelineAsset> t) {
+    timelines_[std::move(name)] = std::move(t);
+}
+
+}  // namespace zs

@@ -1,0 +1,104 @@
+#pragma once
+// Behaviour attached to a scene object. The engine calls the virtual callbacks below; see Engine.h
+// for the frame order.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Object.h"
+#include "platform/time/Routine.h"
+
+namespace zs {
+
+class GameObject;
+class Transform;
+class Engine;
+class Collider2D;
+struct Collision2D;
+struct TypeInfo;
+
+class Component : public Object {
+public:
+    Component() = default;
+    /// Copies carry the authored state; runtime bookkeeping starts fresh.
+    Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    Engine& engine() const;
+    /// True once attached to an object that lives in the scene (not a template).
+    bool inScene() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    /// Enabled, on an object active in the hierarchy, and in the scene.
+    bool isActiveAndEnabled() const { return live_; }
+
+    // ---- callbacks -------------------------------------------------------------------------
+    virtual void Awake() {}      ///< when the object is first active in the scene
+    virtual void OnEnable() {}   ///< each time it becomes active and enabled
+    virtual void Start() {}      ///< once, before its first frame
+    virtual void Update() {}     ///< every frame
+    virtual void FixedUpdate() {}  ///< every physics step
+    virtual void LateUpdate() {}  ///< every frame, after routines and delayed calls
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnCollisionEnter2D(const Collision2D&) {}
+    virtual void OnCollisionExit2D(const Collision2D&) {}
+    virtual void OnTriggerEnter2D(Collider2D&) {}
+    virtual void OnTriggerExit2D(Collider2D&) {}
+
+    // ---- routines ----------------------------------------------------------------------------
+    /// Starts a routine owned by this component: runs its first step now, up to its first wait.
+    RoutineHandle StartRoutine(Routine routine, std::string name = {});
+    /// Stops every running routine of this component started under `name`.
+    void StopRoutine(std::string_view name);
+    void StopAllRoutines();
+
+    // ---- delayed and repeating calls (scaled time) ---------------------------------------
+    void Invoke(std::string name, std::function<void()> fn, double delay);
+    void InvokeRepeating(std::string name, std::function<void()> fn, double delay, double rate);
+    /// Cancels every pending delayed and repeating call of this component.
+    void CancelInvoke();
+    void CancelInvoke(std::string_view name);
+    bool IsInvoking(std::string_view name) const;
+
+    // ---- shortcuts -------------------------------------------------------------------------
+    template <class T> T* GetComponent() const;
+
+    /// A deep copy of the component's authored state (references are remapped by the caller).
+    virtual std::unique_ptr<Component> Clone() const = 0;
+    /// The registered type, or null for components that content cannot name.
+    virtual const TypeInfo* Type() const;
+    /// Points references into a copied tree at their counterparts. The default walks the
+    /// registered reference fields of `Type()`.
+    virtual void RemapRefs(const std::function<Object*(const Object*)>& map);
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    void RefreshLive();
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;
+    bool startQueued_ = false;
+    int liveIndex_ = -1;
+};
+
+/// Gives a component its copy operation: `class Foo : public ComponentT<Foo> {...}`.
+template <class Derived, class Base = Component>
+class ComponentT : public Base {
+public:
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace zs
+
+#include "platform/core/GameObject.h"

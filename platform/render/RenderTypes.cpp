@@ -1,0 +1,2 @@
+#include "platform/content/Registry.h"
+namespace zs { void RegisterRenderTypes(Registry&) {} }
