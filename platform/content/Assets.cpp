@@ -1,5 +1,7 @@
 #include "platform/content/Assets.h"
 
+#include <algorithm>
+
 namespace zs {
 
 struct TimelineAsset;
@@ -20,6 +22,27 @@ GameObject* Assets::AddTemplate(std::unique_ptr<GameObject> root) {
     return p;
 }
 
+bool Assets::RemoveTemplate(std::string_view name) {
+    auto it = templates_.find(name);
+    if (it == templates_.end()) return false;
+    std::erase(scenes_, name);
+    templates_.erase(it);
+    return true;
+}
+
+GameObject* Assets::AddScene(std::unique_ptr<GameObject> root) {
+    const std::string name = root->name();
+    GameObject* p = AddTemplate(std::move(root));
+    if (p) scenes_.push_back(name);
+    return p;
+}
+
+GameObject* Assets::FindScene(std::string_view name) const {
+    for (const std::string& s : scenes_)
+        if (s == name) return FindTemplate(name);
+    return nullptr;
+}
+
 ClipRef Assets::FindClip(std::string_view name) const {
     auto it = clips_.find(name);
     return it == clips_.end() ? nullptr : it->second;
@@ -28,6 +51,13 @@ ClipRef Assets::FindClip(std::string_view name) const {
 void Assets::AddClip(AudioClip clip) {
     std::string n = clip.name;
     clips_[n] = std::make_shared<const AudioClip>(std::move(clip));
+}
+
+bool Assets::RemoveClip(std::string_view name) {
+    auto it = clips_.find(name);
+    if (it == clips_.end()) return false;
+    clips_.erase(it);
+    return true;
 }
 
 std::shared_ptr<const TimelineAsset> Assets::FindTimeline(std::string_view name) const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
@@ -21,15 +22,26 @@ public:
     /// Takes a built template; replaces none (a duplicate name returns null).
     GameObject* AddTemplate(std::unique_ptr<GameObject> root);
     const std::map<std::string, std::unique_ptr<GameObject>, std::less<>>& templates() const { return templates_; }
+    /// Drops a template (and its scene entry, if it is a scene); false if there is none.
+    bool RemoveTemplate(std::string_view name);
+
+    /// A scene is a template that the game instantiates once when it builds its scene; scenes keep
+    /// the order in which they were added. A duplicate name (of any template) returns null.
+    GameObject* AddScene(std::unique_ptr<GameObject> root);
+    GameObject* FindScene(std::string_view name) const;
+    const std::vector<std::string>& scenes() const { return scenes_; }
 
     ClipRef FindClip(std::string_view name) const;
+    /// Adds or replaces the clip of that name.
     void AddClip(AudioClip clip);
+    bool RemoveClip(std::string_view name);
 
     std::shared_ptr<const TimelineAsset> FindTimeline(std::string_view name) const;
     void AddTimeline(std::string name, std::shared_ptr<const TimelineAsset> t);
 
 private:
     std::map<std::string, std::unique_ptr<GameObject>, std::less<>> templates_;
+    std::vector<std::string> scenes_;
     std::map<std::string, ClipRef, std::less<>> clips_;
     std::map<std::string, std::shared_ptr<const TimelineAsset>, std::less<>> timelines_;
 };

@@ -106,8 +106,12 @@ void FieldTraits<Binding>::Load(Binding& b, const nlohmann::json& j, LoadContext
     if (!b.type) ctx.Fail("unknown component type '" + type + "'");
     b.op = b.type->FindOp(op);
     if (!b.op) ctx.Fail("component '" + type + "' has no operation '" + op + "'");
-    b.arg = ReadArg(j.contains("arg") ? j["arg"] : nlohmann::json(), b.op->arg, ctx);
+    {
+        LoadPathScope at(ctx, "arg");
+        b.arg = ReadArg(j.contains("arg") ? j["arg"] : nlohmann::json(), b.op->arg, ctx);
+    }
     if (j.contains("target")) {
+        LoadPathScope at(ctx, "target");
         FieldTraits<Ref<GameObject>>::Load(b.target, j["target"], ctx);
     } else {
         b.target = Ref<GameObject>(ctx.currentObject());

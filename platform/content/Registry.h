@@ -48,10 +48,26 @@ public:
     virtual void Defer(std::function<void()> fn) = 0;
     /// Resolves a reference value: {"ref": "path/in/this/tree"} ("" or "." is the root),
     /// {"template": "Name"}, or null. Call only inside a deferred function. Fails when missing.
-    virtual GameObject* ResolveObject(const nlohmann::json& spec) = 0;
+    virtual GameObject* ResolveObject(const nlohmann::json& reference) = 0;
     virtual Assets& assets() = 0;
     /// The object whose component is being read.
     virtual GameObject* currentObject() = 0;
+    /// Narrows the reported location to a part of the value being read ("[2]", "target");
+    /// pair every push with a pop (LoadPathScope does).
+    virtual void PushPath(std::string segment) { (void)segment; }
+    virtual void PopPath() {}
+};
+
+/// Names a part of the value being read for as long as it lives.
+class LoadPathScope {
+public:
+    LoadPathScope(LoadContext& ctx, std::string segment) : ctx_(ctx) { ctx_.PushPath(std::move(segment)); }
+    ~LoadPathScope() { ctx_.PopPath(); }
+    LoadPathScope(const LoadPathScope&) = delete;
+    LoadPathScope& operator=(const LoadPathScope&) = delete;
+
+private:
+    LoadContext& ctx_;
 };
 
 using RemapFn = std::function<Object*(const Object*)>;
@@ -139,7 +155,10 @@ void FieldTraits<std::vector<U>>::Load(std::vector<U>& v, const nlohmann::json& 
     if (!j.is_array()) ctx.Fail("expected a list");
     v.clear();
     v.resize(j.size());  // sized once: deferred loaders keep references to the elements
-    for (size_t i = 0; i < j.size(); ++i) FieldTraits<U>::Load(v[i], j[i], ctx);
+    for (size_t i = 0; i < j.size(); ++i) {
+        LoadPathScope at(ctx, "[" + std::to_string(i) + "]");
+        FieldTraits<U>::Load(v[i], j[i], ctx);
+    }
 }
 template <class U>
 void FieldTraits<std::vector<U>>::Remap(std::vector<U>& v, const RemapFn& map) {

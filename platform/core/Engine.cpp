@@ -87,9 +87,13 @@ GameObject& Engine::CopyTree(const GameObject& src, Transform* parent) {
 }
 
 GameObject& Engine::Instantiate(const GameObject& original) {
+    return InstantiateNamed(original, original.name_ + "(Clone)");
+}
+
+GameObject& Engine::InstantiateNamed(const GameObject& original, std::string name) {
     const size_t first = objects_.size();
     GameObject& root = CopyTree(original, nullptr);
-    root.name_ = original.name_ + "(Clone)";
+    root.name_ = std::move(name);
 
     // Map every object of the source tree to its copy; CopyTree visits both trees in one order.
     std::unordered_map<const Object*, Object*> map;

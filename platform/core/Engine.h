@@ -86,6 +86,8 @@ public:
     /// original + "(Clone)"; references inside the tree point into the copy. An active original
     /// gives an active copy whose Awake/OnEnable run before this returns.
     GameObject& Instantiate(const GameObject& original);
+    /// As Instantiate, but the copy is named `name` (scenes keep their own names).
+    GameObject& InstantiateNamed(const GameObject& original, std::string name);
     GameObject& Instantiate(const GameObject& original, Vec2 position, float rotation = 0);
     GameObject& Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays = false);
     /// Marks the object (and its subtree) for destruction at the end of this frame, or after

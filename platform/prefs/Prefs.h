@@ -13,7 +13,8 @@ class Trace;
 
 class Prefs {
 public:
-    /// Loads `path` if it exists; an empty path keeps the store in memory only.
+    /// Loads `path` if it exists; an empty path keeps the store in memory only. An unreadable
+    /// or corrupt file is logged and moved aside, and the store starts empty.
     Prefs(std::string path, Log* log, Trace* trace);
     ~Prefs();  // an orderly shutdown flushes
 
@@ -25,6 +26,7 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
     /// Flush. Returns false (and logs) if the file could not be written; the values stay in memory.
+    /// Keys are stored as UTF-8 text (invalid sequences are replaced).
     bool Save();
 
     const std::map<std::string, int, std::less<>>& entries() const { return values_; }
@@ -33,6 +35,11 @@ public:
 
 private:
     bool Load();
+    /// Renames an unusable store file to "<path>.corrupt-<n>" (a fresh n) so no data is lost.
+    void MoveAside(const std::string& reason);
+    bool WriteFile(std::string* error) const;
+    void Error(const std::string& text) const;
+    bool Traced() const;
     std::string path_;
     Log* log_;
     Trace* trace_;

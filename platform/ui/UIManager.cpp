@@ -1,9 +1,71 @@
-// Placeholder until the UI module lands.
 #include "platform/ui/UIManager.h"
-#include "platform/ui/VirtualButtons.h"
+
+#include "platform/core/Engine.h"
+
 namespace zs {
-void UIManager::Show(std::string_view, std::string_view) {}
-void UIManager::Hide(std::string_view, std::string_view) {}
-void VirtualButtons::BeginFrame() {}
-void RegisterUiTypes(Registry&) {}
+
+void Button::Click() {
+    if (!clickable()) return;
+    // Index loops: a binding may add listeners or bindings while we run them.
+    for (size_t i = 0; i < onClick.size(); ++i) onClick[i].Invoke();
+    for (size_t i = 0; i < listeners_.size(); ++i) {
+        auto fn = listeners_[i];
+        fn();
+    }
+}
+
+UIElement* UIManager::Find(std::string_view name, std::string_view category) const {
+    UIElement* doomed = nullptr;
+    for (auto& o : engine_.objects())
+        for (auto& c : o->components())
+            if (auto* e = dynamic_cast<UIElement*>(c.get()); e && e->elementName == name && e->category == category) {
+                if (!o->destroyPending()) return e;
+                if (!doomed) doomed = e;
+            }
+    return doomed;
+}
+
+void UIManager::Trace(bool shown, std::string_view name, std::string_view category) {
+    auto& tr = engine_.trace();
+    if (tr.enabled()) tr.Emit(shown ? "ui.show" : "ui.hide", {{"name", name}, {"category", category}});
+}
+
+void UIManager::SetShown(UIElement& element, bool shown) {
+    Trace(shown, element.elementName, element.category);
+    element.gameObject().SetActive(shown);
+}
+
+void UIManager::Show(std::string_view name, std::string_view category) {
+    if (UIElement* e = Find(name, category)) return SetShown(*e, true);
+    Trace(true, name, category);
+    engine_.log().Error("UI element not found: " + std::string(name) + " (" + std::string(category) + ")");
+}
+
+void UIManager::Hide(std::string_view name, std::string_view category) {
+    if (UIElement* e = Find(name, category)) return SetShown(*e, false);
+    Trace(false, name, category);
+    engine_.log().Error("UI element not found: " + std::string(name) + " (" + std::string(category) + ")");
+}
+
+bool UIManager::IsShown(std::string_view name, std::string_view category) const {
+    const UIElement* e = Find(name, category);
+    return e && e->gameObject().activeInHierarchy();
+}
+
+Button* UIManager::FindButton(std::string_view controlName) const {
+    for (auto& o : engine_.objects()) {
+        if (o->destroyPending() || !o->activeInHierarchy() || o->name() != controlName) continue;
+        for (auto& c : o->components())
+            if (auto* b = dynamic_cast<Button*>(c.get()); b && b->isActiveAndEnabled()) return b;
+    }
+    return nullptr;
+}
+
+bool UIManager::Click(std::string_view controlName) {
+    Button* b = FindButton(controlName);
+    if (!b || !b->clickable()) return false;
+    b->Click();
+    return true;
+}
+
 }  // namespace zs

@@ -36,6 +36,10 @@ public:
 /// A clickable control. Content binds operations to `onClick`; code may add listeners.
 class Button : public ComponentT<Button> {
 public:
+    Button() = default;
+    /// A copy keeps the authored bindings; code listeners belong to the original.
+    Button(const Button& o) : ComponentT<Button>(o), onClick(o.onClick), interactable(o.interactable), size(o.size) {}
+
     std::vector<Binding> onClick;
     bool interactable = true;
     /// Size of the clickable area in local units, centred on the object.
@@ -43,6 +47,8 @@ public:
 
     /// Runs the bindings, then the code listeners; ignored when not interactable or inactive.
     void Click();
+    /// Interactable, enabled and on an active scene object.
+    bool clickable() const { return interactable && isActiveAndEnabled(); }
     void AddListener(std::function<void()> fn) { listeners_.push_back(std::move(fn)); }
 
 private:
@@ -53,11 +59,15 @@ class UIManager {
 public:
     explicit UIManager(Engine& engine) : engine_(engine) {}
 
-    /// Activates the element's object. Logs an error when no such element exists.
+    /// Activates the element's object. Logs an error when no such element exists. Traced on
+    /// every call, also when the element is missing or already shown.
     void Show(std::string_view name, std::string_view category = "VQG");
     void Hide(std::string_view name, std::string_view category = "VQG");
+    /// Shows or hides this very element (content bindings use it), traced like Show / Hide.
+    void SetShown(UIElement& element, bool shown);
+    /// The element exists and its object is active in the hierarchy.
     bool IsShown(std::string_view name, std::string_view category = "VQG") const;
-    /// Searches active and inactive scene objects.
+    /// Searches active and inactive scene objects; one not marked for destruction comes first.
     UIElement* Find(std::string_view name, std::string_view category = "VQG") const;
     /// The active button on an active object of that name; null if none.
     Button* FindButton(std::string_view controlName) const;
@@ -65,6 +75,7 @@ public:
     bool Click(std::string_view controlName);
 
 private:
+    void Trace(bool shown, std::string_view name, std::string_view category);
     Engine& engine_;
 };
 

@@ -1,0 +1,253 @@
+#include "apps/zstreet/Options.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <set>
+#include <system_error>
+
+namespace app {
+
+std::string ArgReader::NextName() {
+    std::string a = args_[pos_++];
+    inline_.reset();
+    if (a.size() > 2 && a.compare(0, 2, "--") == 0) {
+        const size_t eq = a.find('=');
+        if (eq != std::string::npos) {
+            inline_ = a.substr(eq + 1);
+            a.resize(eq);
+        }
+    }
+    return a;
+}
+
+bool ArgReader::Value(const std::string& name, std::string& out, std::string& error) {
+    if (inline_) {
+        out = *inline_;
+        inline_.reset();
+        return true;
+    }
+    if (pos_ >= args_.size()) {
+        error = name + " needs a value";
+        return false;
+    }
+    // "--trace --seed 3" forgot the trace file; taking "--seed" as one would hide that.
+    if (args_[pos_].size() > 2 && args_[pos_].compare(0, 2, "--") == 0) {
+        error = name + " needs a value";
+        return false;
+    }
+    out = args_[pos_++];
+    return true;
+}
+
+bool ParseInt(std::string_view text, long long lo, long long hi, long long& out) {
+    if (text.empty()) return false;
+    size_t i = 0;
+    bool negative = false;
+    if (text[0] == '-') {
+        negative = true;
+        i = 1;
+        if (text.size() == 1) return false;
+    }
+    // Accumulate as a negative number so that the most negative value fits.
+    long long v = 0;
+    constexpr long long kMin = std::numeric_limits<long long>::min();
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') return false;
+        const int d = c - '0';
+        if (v < (kMin + d) / 10) return false;
+        v = v * 10 - d;
+    }
+    if (!negative) {
+        if (v == kMin) return false;
+        v = -v;
+    }
+    if (v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+bool ParseUint64(std::string_view text, uint64_t& out) {
+    if (text.empty()) return false;
+    uint64_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        const uint64_t d = static_cast<uint64_t>(c - '0');
+        if (v > (std::numeric_limits<uint64_t>::max() - d) / 10) return false;
+        v = v * 10 + d;
+    }
+    out = v;
+    return true;
+}
+
+bool SecondsToFramesCeil(std::string_view text, int fps, long long& frames) {
+    // seconds = whole + digits / 10^n, read exactly; frames = ceil(seconds * fps).
+    if (text.empty() || fps <= 0) return false;
+    const size_t dot = text.find('.');
+    const std::string_view whole = text.substr(0, dot);
+    const std::string_view frac = dot == std::string_view::npos ? std::string_view{} : text.substr(dot + 1);
+    if (whole.empty() && frac.empty()) return false;
+    if (dot != std::string_view::npos && frac.empty()) return false;  // "3." is a typo, not a time
+    if (frac.size() > 9) return false;
+    constexpr long long kMaxSeconds = 100000000;  // about three years of simulated time
+    long long w = 0, f = 0;
+    if (!whole.empty() && !ParseInt(whole, 0, kMaxSeconds, w)) return false;
+    if (!frac.empty() && !ParseInt(frac, 0, 999999999, f)) return false;
+    long long scale = 1;
+    for (size_t i = 0; i < frac.size(); ++i) scale *= 10;
+    const long long fracFrames = (f * fps + scale - 1) / scale;  // f < scale <= 1e9, fps small
+    frames = w * fps + fracFrames;
+    return true;
+}
+
+namespace {
+
+bool ReadInt(const std::string& name, ArgReader& in, long long lo, long long hi, const char* what,
+             long long& out, std::string& error) {
+    std::string v;
+    if (!in.Value(name, v, error)) return false;
+    if (!ParseInt(v, lo, hi, out)) {
+        error = name + " needs " + what + ", got '" + v + "'";
+        return false;
+    }
+    return true;
+}
+
+bool FlagHasNoValue(const std::string& name, ArgReader& in, std::string& error) {
+    if (!in.HasInlineValue()) return true;
+    error = name + " takes no value";
+    return false;
+}
+
+}  // namespace
+
+bool ReadCommonOption(const std::string& name, ArgReader& in, CommonOptions& o, std::string& error) {
+    if (name == "--data-dir") {
+        if (in.Value(name, o.dataDir, error) && o.dataDir.empty()) error = "--data-dir needs a folder";
+        return true;
+    }
+    if (name == "--content") {
+        if (in.Value(name, o.contentDir, error) && o.contentDir.empty()) error = "--content needs a folder";
+        return true;
+    }
+    if (name == "--seed") {
+        std::string v;
+        if (in.Value(name, v, error) && !ParseUint64(v, o.seed))
+            error = "--seed needs a non-negative integer, got '" + v + "'";
+        return true;
+    }
+    if (name == "--level") {
+        long long n = 0;
+        if (ReadInt(name, in, 1, 100, "a level number from 1 to 100", n, error))
+            o.start.level = static_cast<int>(n);
+        return true;
+    }
+    if (name == "--hero") {
+        long long n = 0;
+        if (ReadInt(name, in, 0, std::numeric_limits<int>::max(), "a non-negative hero number", n, error))
+            o.start.hero = static_cast<int>(n);
+        return true;
+    }
+    if (name == "--cutscene") {
+        if (FlagHasNoValue(name, in, error)) o.start.cutscene = true;
+        return true;
+    }
+    return false;
+}
+
+std::string CheckCommonOptions(const CommonOptions& o) {
+    if (o.start.cutscene && o.start.level == 0) return "--cutscene needs --level";
+    if (o.start.survival && o.start.level != 0) return "--survival cannot be combined with --level";
+    return {};
+}
+
+std::string ParseDesktopOptions(const std::vector<std::string>& args, DesktopOptions& out) {
+    ArgReader in(args);
+    std::set<std::string> seen;
+    std::string error, v;
+    while (!in.Done()) {
+        const std::string name = in.NextName();
+        if (name.size() < 2 || name[0] != '-') return "unexpected argument '" + name + "'";
+        if (!seen.insert(name).second) return name + " given twice";
+        if (ReadCommonOption(name, in, out.common, error)) {
+            if (!error.empty()) return error;
+        } else if (name == "--fullscreen") {
+            if (!FlagHasNoValue(name, in, error)) return error;
+            out.fullscreen = true;
+        } else if (name == "--window") {
+            if (!in.Value(name, v, error)) return error;
+            const size_t x = v.find('x');
+            long long w = 0, h = 0;
+            if (x == std::string::npos || !ParseInt(std::string_view(v).substr(0, x), 160, 16384, w) ||
+                !ParseInt(std::string_view(v).substr(x + 1), 120, 16384, h))
+                return "--window needs WIDTHxHEIGHT (like 1280x720), got '" + v + "'";
+            out.width = static_cast<int>(w);
+            out.height = static_cast<int>(h);
+        } else if (name == "--screenshot") {
+            if (!in.Value(name, out.screenshotPath, error)) return error;
+            if (out.screenshotPath.empty()) return "--screenshot needs a file name";
+        } else if (name == "--frames") {
+            if (!in.Value(name, v, error)) return error;
+            if (!ParseInt(v, 1, std::numeric_limits<int>::max(), out.frames))
+                return "--frames needs a positive whole number, got '" + v + "'";
+        } else {
+            return "unknown option '" + name + "'";
+        }
+    }
+    if (!out.screenshotPath.empty() && out.frames < 0) return "--screenshot needs --frames";
+    return CheckCommonOptions(out.common);
+}
+
+std::string DefaultDataDir() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/zstreet";
+    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/zstreet";
+    return "zstreet-data";
+}
+
+std::string DefaultContentDir() {
+    if (const char* c = std::getenv("ZSTREET_CONTENT"); c && *c) return c;
+#ifdef ZS_CONTENT_DIR
+    return ZS_CONTENT_DIR;
+#else
+    return "content";
+#endif
+}
+
+std::string UsageText() {
+    return "usage: zstreet [OPTIONS]          start the desktop game\n"
+           "       zstreet sim [OPTIONS]      run the game without a window and write a trace\n"
+           "       zstreet help               show this text (also --help, -h)\n"
+           "options of both:\n"
+           "  --data-dir DIR      preference store and local saves (default $XDG_DATA_HOME/zstreet)\n"
+           "  --seed N            seed of the run's random numbers (default 1)\n"
+           "  --level N           start story level N (1..100) at once\n"
+           "  --cutscene          with --level: play the level's opening cutscene first\n"
+           "  --hero H            play as hero H (a non-negative number)\n"
+           "  --content DIR       content folder (default $ZSTREET_CONTENT or the built-in one)\n"
+           "options of the desktop game:\n"
+           "  --fullscreen        full screen at the desktop's resolution\n"
+           "  --window WxH        window size in pixels (default 1280x720)\n"
+           "options of sim:\n"
+           "  --seconds S         simulated seconds to run, 120 frames each (default 10)\n"
+           "  --frames N          frames to run (instead of --seconds)\n"
+           "  --survival          start survival mode\n"
+           "  --level-file FILE   play this level content file in place of the level's own\n"
+           "  --script FILE       timed button presses and clicks (\"<seconds> press J1\")\n"
+           "  --bot               let the built-in bot play\n"
+           "  --trace FILE        write the trace as JSON Lines to FILE (\"-\" = standard output)\n";
+}
+
+bool PrepareDataDir(const CommonOptions& o, std::string& prefsPath, std::string& error) {
+    const std::filesystem::path dir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::is_directory(dir)) {
+        error = "cannot use data folder " + dir.string() + ": " + (ec ? ec.message() : "not a folder");
+        return false;
+    }
+    prefsPath = (dir / "prefs.json").string();
+    return true;
+}
+
+}  // namespace app

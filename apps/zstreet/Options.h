@@ -1,0 +1,94 @@
+#pragma once
+// Command-line pieces shared by the desktop game and `zstreet sim`: the option reader, the
+// default locations, the usage text, and the start-up both paths run.
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/GameSetup.h"
+
+namespace zs {
+class Engine;
+}
+
+namespace app {
+
+/// Exit codes of the executable.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;  ///< the run could not be done (content, files)
+inline constexpr int kExitUsage = 2;    ///< the command line was refused
+
+/// Walks an argument list. Accepts "--name value" and "--name=value".
+class ArgReader {
+  public:
+    explicit ArgReader(const std::vector<std::string>& args) : args_(args) {}
+
+    bool Done() const { return pos_ >= args_.size(); }
+    /// The next option name ("--seed"); a "=value" part is kept for Value().
+    std::string NextName();
+    /// The value of the option just read; false with `error` set when it is missing.
+    bool Value(const std::string& name, std::string& out, std::string& error);
+    /// True when the option just read carried "=value" (an error for flags).
+    bool HasInlineValue() const { return inline_.has_value(); }
+
+  private:
+    const std::vector<std::string>& args_;
+    size_t pos_ = 0;
+    std::optional<std::string> inline_;
+};
+
+/// Decimal integer in [lo, hi]; no sign for lo >= 0, no spaces, no trailing text.
+bool ParseInt(std::string_view text, long long lo, long long hi, long long& out);
+bool ParseUint64(std::string_view text, uint64_t& out);
+/// Non-negative decimal seconds ("12", "0.5", "2.125") as a count of frames at `fps`:
+/// exact decimal arithmetic rounded up, so a time between two frames goes to the later one.
+bool SecondsToFramesCeil(std::string_view text, int fps, long long& frames);
+
+/// Options both paths take: where data and content live and what the game starts with.
+struct CommonOptions {
+    std::string dataDir;  ///< empty: DefaultDataDir()
+    uint64_t seed = 1;
+    std::string contentDir;  ///< empty: DefaultContentDir()
+    game::StartOptions start;
+};
+
+/// Reads one of the common options (--data-dir, --seed, --level, --cutscene, --hero, --content).
+/// Returns false when `name` is not one of them; sets `error` when its value is refused.
+bool ReadCommonOption(const std::string& name, ArgReader& in, CommonOptions& o, std::string& error);
+/// Cross-option checks of the common options ("--cutscene" needs "--level").
+std::string CheckCommonOptions(const CommonOptions& o);
+
+/// Options of the desktop game.
+struct DesktopOptions {
+    CommonOptions common;
+    bool fullscreen = false;
+    int width = 1280, height = 720;
+    /// Hidden, for checking the picture: run `frames` frames, save the last one as a BMP, exit.
+    std::string screenshotPath;
+    long long frames = -1;  ///< -1: run until the window is closed
+};
+
+/// Reads the desktop game's arguments. Returns "" or the one-line reason they are refused.
+std::string ParseDesktopOptions(const std::vector<std::string>& args, DesktopOptions& out);
+
+/// $XDG_DATA_HOME/zstreet, else ~/.local/share/zstreet, else ./zstreet-data.
+std::string DefaultDataDir();
+/// $ZSTREET_CONTENT, else the content folder of the source tree the executable was built from.
+std::string DefaultContentDir();
+
+/// The full usage text: subcommands and every option, one line each.
+std::string UsageText();
+
+/// Creates the data folder of `o` and gives the preference store's path in it (DIR/prefs.json).
+/// Returns false with `error` set when the folder cannot be made.
+bool PrepareDataDir(const CommonOptions& o, std::string& prefsPath, std::string& error);
+/// Lines the engine logs as errors also go to `err` as "zstreet: error: <text>".
+void EchoLogErrors(zs::Engine& engine, std::FILE* err);
+/// Registers the game types, loads the content and starts the game in `engine`.
+/// Returns kExitOk, or an exit code with `error` set to the one line to show after "zstreet: ".
+int BootGame(zs::Engine& engine, const CommonOptions& o, std::string& error);
+
+}  // namespace app

@@ -1,0 +1,340 @@
+#include "platform/anim/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/anim/StructFields.h"
+#include "platform/core/Engine.h"
+
+namespace zs {
+
+// ---- parameters ----------------------------------------------------------------------------
+
+Animator::Param* Animator::FindParam(std::string_view name) {
+    for (auto& p : rt_.params)
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
+const Animator::Param* Animator::FindParam(std::string_view name) const {
+    for (auto& p : rt_.params)
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
+Animator::Param& Animator::WriteParam(std::string_view name, Param::Kind kind) {
+    Param* p = FindParam(name);
+    if (!p) {
+        rt_.params.push_back(Param{std::string(name)});
+        p = &rt_.params.back();
+    }
+    p->kind = kind;
+    return *p;
+}
+
+void Animator::SetBool(std::string_view name, bool v) { WriteParam(name, Param::Kind::Bool).b = v; }
+bool Animator::GetBool(std::string_view name) const {
+    const Param* p = FindParam(name);
+    return p && p->b;
+}
+void Animator::SetInteger(std::string_view name, int v) {
+    Param& p = WriteParam(name, Param::Kind::Int);
+    p.i = v;
+    p.f = static_cast<float>(v);
+}
+int Animator::GetInteger(std::string_view name) const {
+    const Param* p = FindParam(name);
+    return p ? p->i : 0;
+}
+void Animator::SetFloat(std::string_view name, float v) {
+    Param& p = WriteParam(name, Param::Kind::Float);
+    p.f = v;
+    p.i = static_cast<int>(v);
+}
+float Animator::GetFloat(std::string_view name) const {
+    const Param* p = FindParam(name);
+    return p ? p->f : 0.f;
+}
+void Animator::SetTrigger(std::string_view name) { WriteParam(name, Param::Kind::Trigger).b = true; }
+void Animator::ResetTrigger(std::string_view name) {
+    if (Param* p = FindParam(name)) p->b = false;
+}
+bool Animator::GetTrigger(std::string_view name) const {
+    const Param* p = FindParam(name);
+    return p && p->kind == Param::Kind::Trigger && p->b;
+}
+
+// ---- states --------------------------------------------------------------------------------
+
+const AnimatorState* Animator::FindState(std::string_view name) const {
+    for (auto& s : states)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+float Animator::StateLength(std::string_view state) const {
+    const AnimatorState* s = FindState(state);
+    return s ? s->length : 0.f;
+}
+
+float Animator::normalizedTime() const {
+    const AnimatorState* s = FindState(rt_.current);
+    return s && s->length > 0 ? static_cast<float>(rt_.time / s->length) : 0.f;
+}
+
+float Animator::blendWeight() const {
+    return rt_.blendLength > 0 ? static_cast<float>(std::min(1.0, rt_.blendTime / rt_.blendLength)) : 1.f;
+}
+
+void Animator::EnsureStarted() {
+    if (rt_.started) return;
+    rt_.started = true;
+    if (!defaultState.empty()) {
+        if (FindState(defaultState) || states.empty()) Enter(defaultState, 0);
+        else engine().log().Error("Animator on '" + gameObject().name() + "': no state '" + defaultState + "'");
+    } else if (!states.empty()) {
+        Enter(states.front().name, 0);
+    }
+}
+
+void Animator::Enter(std::string_view state, double blendSeconds) {
+    rt_.started = true;
+    ++rt_.serial;
+    if (blendSeconds > 0 && !rt_.current.empty()) {
+        rt_.blendFrom = rt_.current;
+        rt_.blendTime = 0;
+        rt_.blendLength = blendSeconds;
+    } else {
+        rt_.blendFrom.clear();
+        rt_.blendLength = 0;
+    }
+    rt_.current = std::string(state);
+    rt_.time = 0;
+}
+
+void Animator::Play(std::string_view state) {
+    if (!states.empty() && !FindState(state)) {
+        engine().log().Error("Animator on '" + gameObject().name() + "': no state '" + std::string(state) + "'");
+        return;
+    }
+    Enter(state, 0);
+}
+
+void Animator::CrossFade(std::string_view state, float normalizedDuration) {
+    CrossFadeInFixedTime(state, normalizedDuration * StateLength(rt_.current));
+}
+
+void Animator::CrossFadeInFixedTime(std::string_view state, float seconds) {
+    if (!states.empty() && !FindState(state)) {
+        engine().log().Error("Animator on '" + gameObject().name() + "': no state '" + std::string(state) + "'");
+        return;
+    }
+    Enter(state, std::max(0.f, seconds));
+}
+
+int Animator::AddListener(std::function<void(const std::string&)> fn) {
+    rt_.listeners.push_back({rt_.nextListener, std::move(fn)});
+    return rt_.nextListener++;
+}
+
+void Animator::RemoveListener(int id) {
+    for (auto& l : rt_.listeners)
+        if (l.id == id) l.fn = nullptr;  // compacted when no event is being delivered
+}
+
+// ---- per frame -------------------------------------------------------------------------------
+
+void Animator::Start() {
+    EnsureStarted();
+    for (auto& t : transitions) {
+        if (t.from != "Any" && !FindState(t.from))
+            engine().log().Error("Animator on '" + gameObject().name() + "': transition from unknown state '" + t.from + "'");
+        if (!FindState(t.to))
+            engine().log().Error("Animator on '" + gameObject().name() + "': transition to unknown state '" + t.to + "'");
+    }
+}
+
+void Animator::LateUpdate() {
+    EnsureStarted();
+    std::erase_if(rt_.listeners, [](const Listener& l) { return !l.fn; });
+    Advance(engine().time().deltaTime() * speed);
+    if (!isActiveAndEnabled()) return;
+    TryTransitions();
+}
+
+void Animator::OnDisable() {
+    if (keepStateOnDisable) return;
+    rt_.params.clear();
+    rt_.current.clear();
+    rt_.blendFrom.clear();
+    rt_.blendLength = 0;
+    rt_.time = 0;
+    rt_.started = false;
+    ++rt_.serial;
+}
+
+void Animator::Advance(double dt) {
+    if (rt_.blendLength > 0) {
+        rt_.blendTime += dt;
+        if (rt_.blendTime >= rt_.blendLength) {
+            rt_.blendLength = 0;
+            rt_.blendFrom.clear();
+        }
+    }
+    const double prev = rt_.time;
+    rt_.time += std::max(0.0, dt);
+    const AnimatorState* s = FindState(rt_.current);
+    if (!s || s->events.empty()) return;
+    const double len = s->length;
+    if (len <= 0 || !s->loop) {
+        // A state without length fires its events once, on its first advance.
+        const bool fresh = prev == 0 && rt_.time > 0;
+        if (len <= 0) {
+            if (fresh) FireEvents(*s, 0, 0, true);
+            return;
+        }
+        FireEvents(*s, prev, std::min(rt_.time, len), prev < len && rt_.time >= len);
+        return;
+    }
+    // Looping: walk the cycles the step covers, in local time.
+    const unsigned serial = rt_.serial;
+    double a = prev - std::floor(prev / len) * len;
+    double remaining = rt_.time - prev;
+    for (int guard = 0; guard < 1000 && serial == rt_.serial; ++guard) {
+        if (a + remaining < len) {
+            FireEvents(*s, a, a + remaining, false);
+            break;
+        }
+        FireEvents(*s, a, len, false);
+        remaining -= len - a;
+        a = 0;
+    }
+}
+
+void Animator::FireEvents(const AnimatorState& s, double from, double to, bool includeEnd) {
+    // In time order (ties in authored order); an event may change the state or switch us off.
+    const unsigned serial = rt_.serial;
+    const size_t n = s.events.size();
+    double lastTime = -1;
+    size_t lastIndex = 0;
+    bool any = false;
+    for (;;) {
+        size_t pick = n;
+        for (size_t i = 0; i < n; ++i) {
+            const double t = s.events[i].time;
+            const bool inWindow = (t >= from && t < to) || (includeEnd && t >= to);
+            if (!inWindow) continue;
+            if (any && (t < lastTime || (t == lastTime && i <= lastIndex))) continue;
+            if (pick == n || t < s.events[pick].time) pick = i;
+        }
+        if (pick == n) return;
+        any = true;
+        lastTime = s.events[pick].time;
+        lastIndex = pick;
+        const AnimatorEvent& e = s.events[pick];
+        if (e.binding.op) e.binding.Invoke();
+        if (!e.name.empty())
+            for (size_t i = 0; i < rt_.listeners.size(); ++i) {
+                auto fn = rt_.listeners[i].fn;
+                if (fn) fn(e.name);
+            }
+        if (serial != rt_.serial || !isActiveAndEnabled()) return;
+    }
+}
+
+bool Animator::Holds(const AnimatorCondition& c) const {
+    const Param* p = FindParam(c.param);
+    // An unwritten parameter reads as false / 0.
+    const float number = !p ? 0.f : p->kind == Param::Kind::Float ? p->f : static_cast<float>(p->i);
+    using M = AnimatorCondition::Mode;
+    switch (c.mode) {
+        case M::True: return p && p->b;
+        case M::False: return !p || !p->b;
+        case M::Trigger: return p && p->kind == Param::Kind::Trigger && p->b;
+        case M::Equals: return number == c.value;
+        case M::Greater: return number > c.value;
+        case M::Less: return number < c.value;
+    }
+    return false;
+}
+
+bool Animator::TryTransitions() {
+    if (transitions.empty()) return false;
+    // "Any" transitions first, then those of the current state, each group in authored order.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (auto& t : transitions) {
+            const bool any = t.from == "Any";
+            if (any != (pass == 0)) continue;
+            if (!any && t.from != rt_.current) continue;
+            if (any && !t.toSelf && t.to == rt_.current) continue;
+            if (!FindState(t.to)) continue;
+            if (t.exitTime >= 0) {
+                const AnimatorState* s = FindState(rt_.current);
+                const double len = s ? s->length : 0;
+                if (len > 0 && rt_.time / len + 1e-9 < t.exitTime) continue;
+            }
+            bool ok = true;
+            for (auto& c : t.conditions) ok = ok && Holds(c);
+            if (!ok) continue;
+            for (auto& c : t.conditions)
+                if (c.mode == AnimatorCondition::Mode::Trigger) ResetTrigger(c.param);
+            Enter(t.to, t.duration * StateLength(rt_.current));
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- authored records ------------------------------------------------------------------------
+
+void FieldTraits<AnimatorEvent>::Load(AnimatorEvent& v, const nlohmann::json& j, LoadContext& ctx) {
+    internal::StructReader r(j, ctx, "an animation event", {"time", "name", "binding"});
+    r.Require("time", v.time);
+    r.Read("name", v.name);
+    r.Read("binding", v.binding);
+}
+void FieldTraits<AnimatorEvent>::Remap(AnimatorEvent& v, const RemapFn& map) { FieldTraits<Binding>::Remap(v.binding, map); }
+
+void FieldTraits<AnimatorState>::Load(AnimatorState& v, const nlohmann::json& j, LoadContext& ctx) {
+    internal::StructReader r(j, ctx, "a state", {"name", "length", "loop", "events"});
+    r.Require("name", v.name);
+    r.Read("length", v.length);
+    r.Read("loop", v.loop);
+    r.Read("events", v.events);
+    if (v.length < 0) ctx.Fail("state '" + v.name + "': length must not be negative");
+}
+void FieldTraits<AnimatorState>::Remap(AnimatorState& v, const RemapFn& map) {
+    FieldTraits<std::vector<AnimatorEvent>>::Remap(v.events, map);
+}
+
+void FieldTraits<AnimatorCondition>::Load(AnimatorCondition& v, const nlohmann::json& j, LoadContext& ctx) {
+    internal::StructReader r(j, ctx, "a condition", {"param", "mode", "value"});
+    r.Require("param", v.param);
+    std::string mode = "true";
+    r.Read("mode", mode);
+    static const std::pair<const char*, AnimatorCondition::Mode> kModes[] = {
+        {"true", AnimatorCondition::Mode::True},       {"false", AnimatorCondition::Mode::False},
+        {"trigger", AnimatorCondition::Mode::Trigger}, {"equals", AnimatorCondition::Mode::Equals},
+        {"greater", AnimatorCondition::Mode::Greater}, {"less", AnimatorCondition::Mode::Less},
+    };
+    bool found = false;
+    for (auto& [n, m] : kModes)
+        if (mode == n) {
+            v.mode = m;
+            found = true;
+        }
+    if (!found) ctx.Fail("unknown condition mode '" + mode + "' (expected true, false, trigger, equals, greater, less)");
+    r.Read("value", v.value);
+}
+
+void FieldTraits<AnimatorTransition>::Load(AnimatorTransition& v, const nlohmann::json& j, LoadContext& ctx) {
+    internal::StructReader r(j, ctx, "a transition", {"from", "to", "conditions", "duration", "exitTime", "toSelf"});
+    r.Require("from", v.from);
+    r.Require("to", v.to);
+    r.Read("conditions", v.conditions);
+    r.Read("duration", v.duration);
+    r.Read("exitTime", v.exitTime);
+    r.Read("toSelf", v.toSelf);
+}
+
+}  // namespace zs

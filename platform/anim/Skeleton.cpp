@@ -1,0 +1,171 @@
+#include "platform/anim/Skeleton.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/anim/StructFields.h"
+#include "platform/core/Engine.h"
+
+namespace zs {
+
+namespace {
+constexpr int kMaxTracks = 32;
+}
+
+const SkeletonClip* SkeletonAnimation::FindClip(std::string_view name) const {
+    for (auto& c : animations)
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+TrackEntry& SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop) {
+    if (track < 0 || track >= kMaxTracks) {
+        engine().log().Error("SkeletonAnimation on '" + gameObject().name() + "': invalid track " + std::to_string(track));
+        rt_.scratch = TrackEntry{};
+        return rt_.scratch;
+    }
+    rt_.startingSet = true;  // code took over before the first frame
+    if (rt_.tracks.size() <= static_cast<size_t>(track)) {
+        rt_.tracks.resize(track + 1);
+        rt_.serial.resize(track + 1, 0);
+    }
+    TrackEntry& e = rt_.tracks[track];
+    const SkeletonClip* clip = FindClip(name);
+    if (!clip) {
+        engine().log().Error("SkeletonAnimation on '" + gameObject().name() + "': no animation '" + std::string(name) + "'");
+        return e;
+    }
+    e = TrackEntry{};
+    e.name = clip->name;
+    e.loop = loop;
+    e.duration = clip->duration;
+    ++rt_.serial[track];
+    return e;
+}
+
+void SkeletonAnimation::ClearTrack(int track) {
+    if (track < 0 || static_cast<size_t>(track) >= rt_.tracks.size()) return;
+    rt_.tracks[track] = TrackEntry{};
+    ++rt_.serial[track];
+}
+
+void SkeletonAnimation::ClearTracks() {
+    for (size_t i = 0; i < rt_.tracks.size(); ++i) ClearTrack(static_cast<int>(i));
+}
+
+TrackEntry* SkeletonAnimation::GetCurrent(int track) {
+    if (track < 0 || static_cast<size_t>(track) >= rt_.tracks.size()) return nullptr;
+    return &rt_.tracks[track];
+}
+
+int SkeletonAnimation::AddListener(std::function<void(const std::string&)> fn) {
+    rt_.listeners.push_back({rt_.nextListener, std::move(fn)});
+    return rt_.nextListener++;
+}
+
+void SkeletonAnimation::RemoveListener(int id) {
+    for (auto& l : rt_.listeners)
+        if (l.id == id) l.fn = nullptr;  // compacted when no event is being delivered
+}
+
+void SkeletonAnimation::EnsureStartingAnimation() {
+    if (rt_.startingSet) return;
+    rt_.startingSet = true;
+    if (!startingAnimation.empty()) SetAnimation(0, startingAnimation, startingLoop);
+}
+
+void SkeletonAnimation::Start() { EnsureStartingAnimation(); }
+
+void SkeletonAnimation::Update() {
+    EnsureStartingAnimation();
+    std::erase_if(rt_.listeners, [](const Listener& l) { return !l.fn; });
+    const double dt = engine().time().deltaTime() * timeScale;
+    for (size_t i = 0; i < rt_.tracks.size(); ++i) {
+        AdvanceTrack(i, dt * rt_.tracks[i].timeScale);
+        if (!isActiveAndEnabled()) return;
+    }
+}
+
+void SkeletonAnimation::AdvanceTrack(size_t index, double dt) {
+    TrackEntry& e = rt_.tracks[index];
+    if (e.name.empty()) return;
+    const SkeletonClip* clip = FindClip(e.name);
+    if (!clip) return;
+    const double prev = e.time;
+    const double next = prev + std::max(0.0, dt);
+    e.time = static_cast<float>(next);
+    if (clip->events.empty()) return;
+    const double len = clip->duration;
+    if (len <= 0) {
+        if (prev == 0 && next > 0) Fire(index, *clip, 0, 0, true);
+        return;
+    }
+    if (!e.loop) {
+        Fire(index, *clip, prev, std::min(next, len), prev < len && next >= len);
+        return;
+    }
+    double a = prev - std::floor(prev / len) * len;
+    double remaining = next - prev;
+    for (int guard = 0; guard < 1000; ++guard) {
+        if (a + remaining < len) {
+            Fire(index, *clip, a, a + remaining, false);
+            return;
+        }
+        if (!Fire(index, *clip, a, len, false)) return;
+        remaining -= len - a;
+        a = 0;
+    }
+}
+
+bool SkeletonAnimation::Fire(size_t index, const SkeletonClip& clip, double from, double to, bool includeEnd) {
+    // In time order (ties in authored order). A handler may set another animation on this track
+    // or switch the figure off; then the rest of this step's events are dropped.
+    const unsigned serial = rt_.serial[index];
+    const size_t n = clip.events.size();
+    double lastTime = -1;
+    size_t lastIndex = 0;
+    bool any = false;
+    for (;;) {
+        size_t pick = n;
+        for (size_t i = 0; i < n; ++i) {
+            const double t = clip.events[i].time;
+            if (!((t >= from && t < to) || (includeEnd && t >= to))) continue;
+            if (any && (t < lastTime || (t == lastTime && i <= lastIndex))) continue;
+            if (pick == n || t < clip.events[pick].time) pick = i;
+        }
+        if (pick == n) return true;
+        any = true;
+        lastTime = clip.events[pick].time;
+        lastIndex = pick;
+        const SkeletonEvent& ev = clip.events[pick];
+        if (ev.binding.op) ev.binding.Invoke();
+        for (size_t i = 0; i < rt_.listeners.size(); ++i) {
+            auto fn = rt_.listeners[i].fn;
+            if (fn) fn(ev.name);
+        }
+        if (serial != rt_.serial[index] || !isActiveAndEnabled()) return false;
+    }
+}
+
+// ---- authored records ------------------------------------------------------------------------
+
+void FieldTraits<SkeletonEvent>::Load(SkeletonEvent& v, const nlohmann::json& j, LoadContext& ctx) {
+    internal::StructReader r(j, ctx, "a skeleton event", {"time", "name", "binding"});
+    r.Require("time", v.time);
+    r.Require("name", v.name);
+    r.Read("binding", v.binding);
+}
+void FieldTraits<SkeletonEvent>::Remap(SkeletonEvent& v, const RemapFn& map) { FieldTraits<Binding>::Remap(v.binding, map); }
+
+void FieldTraits<SkeletonClip>::Load(SkeletonClip& v, const nlohmann::json& j, LoadContext& ctx) {
+    internal::StructReader r(j, ctx, "an animation", {"name", "duration", "events"});
+    r.Require("name", v.name);
+    r.Read("duration", v.duration);
+    r.Read("events", v.events);
+    if (v.duration < 0) ctx.Fail("animation '" + v.name + "': duration must not be negative");
+}
+void FieldTraits<SkeletonClip>::Remap(SkeletonClip& v, const RemapFn& map) {
+    FieldTraits<std::vector<SkeletonEvent>>::Remap(v.events, map);
+}
+
+}  // namespace zs

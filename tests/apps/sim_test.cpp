@@ -1,0 +1,291 @@
+#include "apps/zstreet/Sim.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/content/Registry.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/VirtualButtons.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Split(const std::string& s) {
+    std::vector<std::string> out;
+    std::istringstream in(s);
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// A scratch folder per test, emptied first.
+fs::path Scratch(const std::string& name) {
+    const fs::path dir = fs::path(::testing::TempDir()) / ("zstreet-sim-test-" + name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+// ---- options ----------------------------------------------------------------------------------
+
+TEST(SimOptions, AcceptsEveryOptionAndKeepsDefaults) {
+    SimOptions d;
+    ASSERT_EQ(ParseSimOptions({}, d), "");
+    EXPECT_EQ(d.frames, 1200);
+    EXPECT_EQ(d.common.seed, 1u);
+    EXPECT_EQ(d.common.start.level, 0);
+    EXPECT_EQ(d.common.start.hero, -1);
+    EXPECT_TRUE(d.tracePath.empty());
+
+    SimOptions o;
+    ASSERT_EQ(ParseSimOptions(Split("--data-dir /tmp/x --seed 18446744073709551615 --level 100 --cutscene "
+                                    "--hero 7 --script s.txt --trace - --level-file l.json --content c "
+                                    "--seconds 2.5"),
+                              o),
+              "");
+    EXPECT_EQ(o.common.dataDir, "/tmp/x");
+    EXPECT_EQ(o.common.seed, 18446744073709551615ull);
+    EXPECT_EQ(o.common.start.level, 100);
+    EXPECT_TRUE(o.common.start.cutscene);
+    EXPECT_EQ(o.common.start.hero, 7);
+    EXPECT_EQ(o.scriptPath, "s.txt");
+    EXPECT_EQ(o.tracePath, "-");
+    EXPECT_EQ(o.common.start.levelFile, "l.json");
+    EXPECT_EQ(o.common.contentDir, "c");
+    EXPECT_EQ(o.frames, 300);
+
+    SimOptions s;
+    ASSERT_EQ(ParseSimOptions(Split("--survival --bot --frames=7 --hero=0"), s), "");
+    EXPECT_TRUE(s.common.start.survival);
+    EXPECT_TRUE(s.bot);
+    EXPECT_EQ(s.frames, 7);
+    EXPECT_EQ(s.common.start.hero, 0);
+}
+
+TEST(SimOptions, SecondsBecomeWholeFrames) {
+    struct Case {
+        const char* seconds;
+        long long frames;
+    } cases[] = {
+        {"0", 0},   {"1", 120},   {"0.1", 12},    {"2.125", 255},
+        {".5", 60}, {"0.001", 1}, {"1.004", 121}, {"10.000000001", 1201},
+    };
+    for (auto& c : cases) {
+        SimOptions o;
+        EXPECT_EQ(ParseSimOptions({"--seconds", c.seconds}, o), "") << c.seconds;
+        EXPECT_EQ(o.frames, c.frames) << c.seconds;
+    }
+}
+
+TEST(SimOptions, RefusesBadCommandLines) {
+    struct Case {
+        const char* args;
+        const char* message;
+    } cases[] = {
+        {"--bogus", "unknown option '--bogus'"},
+        {"extra", "unexpected argument 'extra'"},
+        {"--seed", "--seed needs a value"},
+        {"--seed -1", "--seed needs a non-negative integer, got '-1'"},
+        {"--seed 18446744073709551616", "--seed needs a non-negative integer"},
+        {"--seed 3x", "--seed needs a non-negative integer, got '3x'"},
+        {"--level 0", "--level needs a level number from 1 to 100, got '0'"},
+        {"--level 101", "--level needs a level number from 1 to 100, got '101'"},
+        {"--level one", "--level needs a level number"},
+        {"--hero -1", "--hero needs a non-negative hero number, got '-1'"},
+        {"--seconds -1", "--seconds needs a non-negative number of seconds, got '-1'"},
+        {"--seconds 1e3", "--seconds needs a non-negative number of seconds, got '1e3'"},
+        {"--seconds 3.", "--seconds needs a non-negative number of seconds"},
+        {"--frames 1.5", "--frames needs a non-negative whole number, got '1.5'"},
+        {"--seconds 1 --frames 120", "--seconds and --frames cannot be combined"},
+        {"--seed 1 --seed 2", "--seed given twice"},
+        {"--cutscene", "--cutscene needs --level"},
+        {"--survival --level 3", "--survival cannot be combined with --level"},
+        {"--trace --seed 3", "--trace needs a value"},
+        {"--survival=1", "--survival takes no value"},
+        {"--script", "--script needs a value"},
+    };
+    for (auto& c : cases) {
+        SimOptions o;
+        const std::string e = ParseSimOptions(Split(c.args), o);
+        EXPECT_NE(e.find(c.message), std::string::npos) << c.args << " gave: " << e;
+    }
+}
+
+TEST(DesktopOptions, ParsesWindowAndHiddenScreenshot) {
+    DesktopOptions o;
+    ASSERT_EQ(ParseDesktopOptions(
+                  Split("--window 800x600 --fullscreen --level 2 --screenshot a.bmp --frames 3"), o),
+              "");
+    EXPECT_EQ(o.width, 800);
+    EXPECT_EQ(o.height, 600);
+    EXPECT_TRUE(o.fullscreen);
+    EXPECT_EQ(o.common.start.level, 2);
+    EXPECT_EQ(o.screenshotPath, "a.bmp");
+    EXPECT_EQ(o.frames, 3);
+
+    for (const char* bad : {"--window 800", "--window 0x600", "--window axb", "--screenshot a.bmp",
+                            "--survival", "--trace -", "--frames 0", "--level 1 --level 2"}) {
+        DesktopOptions b;
+        EXPECT_NE(ParseDesktopOptions(Split(bad), b), "") << bad;
+    }
+}
+
+// ---- scripts ----------------------------------------------------------------------------------
+
+TEST(SimScript, ParsesEventsInFrameOrder) {
+    std::vector<ScriptEvent> ev;
+    const std::string text =
+        "# comment\n"
+        "\n"
+        "  2 release R1\r\n"
+        "0 press R1\n"
+        "0.5 tap J1\n"
+        "0.1 click  Play Button  \n"
+        "0.5\tpress Jump";  // no final newline
+    ASSERT_EQ(ParseScript(text, "s.txt", ev), "");
+    ASSERT_EQ(ev.size(), 5u);
+    using A = ScriptEvent::Action;
+    EXPECT_EQ(ev[0].frame, 1);  // t = 0
+    EXPECT_EQ(ev[0].action, A::Press);
+    EXPECT_EQ(ev[0].name, "R1");
+    EXPECT_EQ(ev[1].frame, 13);  // t = 0.1 exactly
+    EXPECT_EQ(ev[1].action, A::Click);
+    EXPECT_EQ(ev[1].name, "Play Button");
+    EXPECT_EQ(ev[2].frame, 61);
+    EXPECT_EQ(ev[2].action, A::Tap);
+    EXPECT_EQ(ev[3].frame, 61);  // same frame keeps file order
+    EXPECT_EQ(ev[3].name, "Jump");
+    EXPECT_EQ(ev[4].frame, 241);
+    EXPECT_EQ(ev[4].action, A::Release);
+    EXPECT_EQ(ev[4].line, 3);
+}
+
+TEST(SimScript, RejectsBadLinesWithTheirNumber) {
+    struct Case {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"1 press R1\nfoo press R1\n", "s.txt:2: expected a time in seconds"},
+        {"-1 press R1\n", "s.txt:1: expected a time in seconds"},
+        {"\n\n1 jump J1\n", "s.txt:3: unknown action 'jump'"},
+        {"1\n", "s.txt:1: expected an action"},
+        {"# x\n1 press\n", "s.txt:2: press needs a virtual button name"},
+        {"1 tap Fire\n", "s.txt:1: unknown virtual button 'Fire'"},
+        {"1 release R1 now\n", "s.txt:1: unexpected text after the button name"},
+        {"1 click\n", "s.txt:1: click needs a control name"},
+    };
+    for (auto& c : cases) {
+        std::vector<ScriptEvent> ev;
+        const std::string e = ParseScript(c.text, "s.txt", ev);
+        EXPECT_EQ(e.rfind(c.message, 0), 0u) << c.text << " gave: " << e;
+        EXPECT_TRUE(ev.empty());
+    }
+}
+
+TEST(SimScript, AppliesEventsAtTheirFrame) {
+    zs::Registry::RegisterPlatform();
+    zs::Engine engine;
+    std::vector<ScriptEvent> ev;
+    ASSERT_EQ(ParseScript("0.5 tap J1\n0.5 press R1\n1 release R1\n1 click Nowhere\n", "s", ev), "");
+    ScriptPlayer player(std::move(ev));
+    player.Attach(engine);
+
+    engine.StepFrames(60);  // t = 0 .. 59/120
+    EXPECT_FALSE(engine.input().GetButton("J1"));
+    EXPECT_FALSE(engine.input().GetButton("R1"));
+    engine.Step();  // frame 61, t = 0.5
+    EXPECT_TRUE(engine.input().GetButtonDown("J1"));
+    EXPECT_TRUE(engine.input().GetButton("R1"));
+    engine.Step();
+    EXPECT_FALSE(engine.input().GetButton("J1"));  // a tap lasts one frame
+    engine.StepFrames(59);                         // frame 121, t = 1
+    EXPECT_FALSE(engine.input().GetButton("R1"));
+    EXPECT_EQ(player.applied(), 4u);
+    EXPECT_TRUE(engine.log().Contains("script line 4: no active control named 'Nowhere' to click"));
+}
+
+// ---- runs -------------------------------------------------------------------------------------
+
+struct RunResult {
+    int code = -1;
+    std::string err;
+    std::vector<std::string> lines;
+};
+
+RunResult RunWith(const std::string& name, std::vector<std::string> extra, const std::string& script = {}) {
+    const fs::path dir = Scratch(name);
+    std::vector<std::string> args{"--data-dir", (dir / "data").string(), "--trace",
+                                  (dir / "t.jsonl").string()};
+    if (!script.empty()) {
+        std::ofstream(dir / "s.txt") << script;
+        args.insert(args.end(), {"--script", (dir / "s.txt").string()});
+    }
+    args.insert(args.end(), extra.begin(), extra.end());
+    RunResult r;
+    std::FILE* err = std::tmpfile();
+    r.code = SimMain(args, err);
+    std::rewind(err);
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, err)) r.err += buf;
+    std::fclose(err);
+    std::istringstream in(ReadAll(dir / "t.jsonl"));
+    for (std::string l; std::getline(in, l);) r.lines.push_back(l);
+    return r;
+}
+
+TEST(SimRun, StepsTheFramesAndEndsWithTheEndLine) {
+    RunResult r = RunWith("end", {"--frames", "30"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    ASSERT_FALSE(r.lines.empty());
+    const std::string& last = r.lines.back();
+    EXPECT_EQ(last.rfind(R"({"t":0.242,"frame":30,"ev":"end","frames":30,"seconds":0.25)", 0), 0u) << last;
+    for (auto& l : r.lines) EXPECT_EQ(l.rfind("{\"t\":", 0), 0u) << l;
+    EXPECT_EQ(EndSeconds(1200), 10.0);
+    EXPECT_EQ(EndSeconds(1), 0.008);
+}
+
+TEST(SimRun, RefusalsExitWithUsageCode) {
+    RunResult bot = RunWith("bot", {"--bot"});
+    EXPECT_EQ(bot.code, kExitUsage);
+    EXPECT_EQ(bot.err, "zstreet: --bot is not available yet\n");
+
+    RunResult bad = RunWith("badopt", {"--frames", "x"});
+    EXPECT_EQ(bad.code, kExitUsage);
+    EXPECT_EQ(
+        bad.err.rfind("zstreet: --frames needs a non-negative whole number, got 'x'\nusage: zstreet", 0), 0u)
+        << bad.err;
+
+    RunResult script = RunWith("badscript", {"--frames", "1"}, "1 press R1\n2 hold R1\n");
+    EXPECT_EQ(script.code, kExitUsage);
+    EXPECT_NE(script.err.find("s.txt:2: unknown action 'hold'"), std::string::npos) << script.err;
+    EXPECT_TRUE(script.lines.empty());  // refused before the run started
+
+    RunResult content = RunWith("nocontent", {"--frames", "1", "--content", "/nonexistent/zstreet"});
+    EXPECT_EQ(content.code, kExitFailure);
+    EXPECT_EQ(content.err.rfind("zstreet: /nonexistent/zstreet", 0), 0u) << content.err;
+}
+
+TEST(SimRun, SameCommandGivesTheSameTrace) {
+    const std::string script = "0.1 press R1\n0.2 tap J1\n0.3 release R1\n";
+    RunResult a = RunWith("det-a", {"--seed", "9", "--frames", "120"}, script);
+    RunResult b = RunWith("det-b", {"--seed", "9", "--frames", "120"}, script);
+    ASSERT_EQ(a.code, 0) << a.err;
+    EXPECT_EQ(a.lines, b.lines);
+}
+
+}  // namespace
+}  // namespace app
