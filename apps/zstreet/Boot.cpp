@@ -7,9 +7,9 @@
 namespace app {
 
 void EchoLogErrors(zs::Engine& engine, std::FILE* err) {
-    engine.trace().SetListener([err](const std::string& ev, const zs::Trace::Fields& f) {
-        if (ev != "log" || !f.is_object() || f.value("level", "") != "error") return;
-        std::fprintf(err, "zstreet: error: %s\n", f.value("text", "").c_str());
+    engine.log().SetSink([err](zs::Log::Level level, std::string_view text) {
+        if (level != zs::Log::Level::Error) return;
+        std::fprintf(err, "zstreet: error: %.*s\n", static_cast<int>(text.size()), text.data());
     });
 }
 

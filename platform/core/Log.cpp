@@ -23,6 +23,7 @@ void Log::Write(Level level, std::string_view text) {
     if (lines_.size() >= kKeep) lines_.erase(lines_.begin(), lines_.begin() + kKeep / 2);
     lines_.push_back({level, std::string(text)});
     if (trace_ && trace_->enabled()) trace_->Emit("log", {{"level", LevelName(level)}, {"text", text}});
+    if (sink_) sink_(level, text);
     if (echo_) std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
 }
 

@@ -30,12 +30,15 @@ public:
     void Clear() { lines_.clear(); }
     /// Echo every line to standard error.
     void SetEcho(bool on) { echo_ = on; }
+    /// Also hands every line to `sink` (e.g. errors to the terminal), whether or not a trace runs.
+    void SetSink(std::function<void(Level, std::string_view)> sink) { sink_ = std::move(sink); }
     static const char* LevelName(Level l);
 
 private:
     Trace* trace_;
     std::vector<Line> lines_;
     bool echo_ = false;
+    std::function<void(Level, std::string_view)> sink_;
 };
 
 }  // namespace zs
