@@ -6,6 +6,7 @@
 #include "platform/content/Registry.h"
 #include "platform/core/Engine.h"
 #include "platform/rig/Character.h"
+#include "platform/rig/CharacterPose.h"
 #include "platform/rig/Firearm.h"
 #include "platform/rig/GrowTween.h"
 #include "platform/render/ShapeRenderer.h"
@@ -248,6 +249,7 @@ void RegisterRigTypes(Registry& r) {
         .Field("DrumSprites", &Firearm::DrumSprites)
         .Field("Lamp", &Firearm::Lamp);
     RegisterGrowTweenTypes(r);
+    RegisterCharacterPoseTypes(r);
 }
 
 }  // namespace zs

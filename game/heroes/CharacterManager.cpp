@@ -1,0 +1,17 @@
+#include "game/heroes/CharacterManager.h"
+
+#include "platform/core/Engine.h"
+
+namespace game {
+
+zs::Ref<CharacterManager> CharacterManager::Instance;
+
+void CharacterManager::Awake() {
+    if (Instance) {
+        zs::Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#include "game/world/DriveByCar.h"
+
+#include "game/audio/GameMusic.h"
+#include "platform/core/Engine.h"
+
+namespace game {
+
+zs::Ref<DriveByCar> DriveByCar::instance;
+
+void DriveByCar::Awake() {
+    if (instance) {
+        zs::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+}
+
+void DriveByCar::DestroyDriveByCar() {
+    if (gameObject().destroyPending()) return;
+    if (GameMusic::instance) GameMusic::instance->UpSound();
+    zs::Destroy(gameObject());
+}
+
+}  // namespace game

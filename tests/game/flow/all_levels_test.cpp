@@ -1,0 +1,80 @@
+// Every story level, with and without its opening cutscene, plays its own level content on its
+// normal stage and reaches the completion screen when the hero walks right into the end trigger.
+#include "game/flow/EndTrigger.h"
+#include "game/flow/LevelManagerScript.h"
+#include "game/flow/StageManager.h"
+#include "game/player/VQCharacterController.h"
+#include "flow_fixture.h"
+#include "platform/ui/VirtualButtons.h"
+
+namespace game::test {
+namespace {
+
+class AllLevels : public GameTest {
+protected:
+    /// Holds "R1" for the hero; without a hero in the content, pushes a stand-in body tagged
+    /// "Player" to the right at walking speed.
+    void WalkRight() {
+        if (VQCharacterController::instance) {
+            eng().input().SetHeld("R1", true);
+            return;
+        }
+        zs::GameObject& body = eng().CreateObject("StandIn");
+        body.SetTag("Player");
+        body.SetLayer(eng().physics().NameToLayer("Player"));
+        body.transform().SetPosition({0, 1.5f});
+        auto& rb = body.AddComponent<zs::Rigidbody2D>();
+        rb.freezeRotation = true;
+        body.AddComponent<zs::BoxCollider2D>().size = {1, 2};
+        standIn_ = &rb;
+    }
+    void Step() {
+        if (standIn_) standIn_->SetVelocity({8, standIn_->velocity().y});
+        eng().Step();
+    }
+
+    zs::Ref<zs::Rigidbody2D> standIn_;
+};
+
+TEST_F(AllLevels, EveryLevelReachesItsCompletionScreen) {
+    for (int n = 1; n <= 100; ++n) {
+        for (bool cutscene : {false, true}) {
+            SCOPED_TRACE("level " + std::to_string(n) + (cutscene ? " with its cutscene" : ""));
+            Fresh();
+            standIn_.reset();
+            Build({.level = n, .cutscene = cutscene});
+            const LevelManagerScript::Row& row = LevelManagerScript::TableRow(n);
+            ASSERT_TRUE(RunUntil([&] { return Shown("InGame"); }, 20));
+            if (cutscene) {
+                // The opening cutscene came first, on the cutscene stage.
+                const double cut = First("object.create", "Cutscene " + std::to_string(row.cutscene) + "(Clone)");
+                EXPECT_GT(cut, 0);
+                EXPECT_NEAR(First("object.create", "Stage " + std::to_string(row.cutsceneStage) + "(Clone)"), cut,
+                            kFrame);
+            }
+            ASSERT_TRUE(StageManager::stageManager->currentStage);
+            EXPECT_EQ(StageManager::stageManager->currentStage->name(),
+                      "Stage " + std::to_string(row.normalStage) + "(Clone)");
+            EXPECT_EQ(LiveCount("Level " + std::to_string(n) + "(Clone)"), 1);
+
+            WalkRight();
+            const double limit = eng().time().time() + 30;
+            while (EndTrigger::completions == 0 && eng().time().time() < limit) Step();
+            ASSERT_EQ(EndTrigger::completions, 1);
+            const double fired = eng().time().time();
+            for (int f = 0; f < 190; ++f) Step();
+            EXPECT_NEAR(First("ui.show", "LevelComplete") - fired, 1.5, 2 * kFrame);
+            EXPECT_TRUE(Shown("LevelComplete"));
+
+            zs::Prefs& p = eng().prefs();
+            EXPECT_EQ(p.GetInt("ReachedIndex"), n + 1);
+            EXPECT_EQ(p.GetInt("UnlockedLevel", 1), n + 1);
+            EXPECT_EQ(p.GetInt("NextLevelJustUnlocked"), 1);
+            EXPECT_EQ(p.GetInt("LastCompletedLevel", 1), n);
+            if (HasFailure()) return;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game::test
