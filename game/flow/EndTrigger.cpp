@@ -69,14 +69,12 @@ void EndTrigger::UnlockNextLevel() {
 
 void EndTrigger::ReturnAllCoinsToPool() {
     ObjectPoolCoin* pool = ObjectPoolCoin::instance.get();
-    if (!pool || !pool->poolParent) return;
-    // Queued coins live under the pool's parent; collect the active ones first, so the queue is
-    // not changed while it is walked.
+    if (!pool) return;
+    // Every coin the pool handed out that is still in play goes back; the queue itself only holds
+    // coins that are already back. Collected first, so the queue is not changed while it is walked.
     std::vector<zs::Ref<zs::GameObject>> active;
-    for (zs::Transform* child : pool->poolParent->transform().children()) {
-        zs::GameObject& coin = child->gameObject();
-        if (coin.activeInHierarchy() && pool->coinPool().Contains(coin)) active.emplace_back(&coin);
-    }
+    for (const auto& coin : pool->copies())
+        if (coin && coin->activeInHierarchy() && !pool->coinPool().Contains(*coin)) active.push_back(coin);
     for (auto& coin : active)
         if (coin) pool->ReturnCoin(*coin);
 }

@@ -127,8 +127,6 @@ void RegisterFirearm(zs::Registry& r) {
 }  // namespace
 
 void RegisterPlayerTypes(zs::Registry& r) {
-    // The character rig is the hero's engine piece; registered here until the engine lists it.
-    zs::RegisterRigTypes(r);
     RegisterController(r);
     RegisterSpawning(r);
     RegisterPickups(r);

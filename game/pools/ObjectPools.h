@@ -3,6 +3,7 @@
 // return operation per kind. The shared mechanism is EffectPool; each kind below is one row
 // (singleton slot, parent object name, start size, its own operation names).
 #include <string>
+#include <vector>
 
 #include "game/pools/PoolQueue.h"
 #include "platform/core/Component.h"
@@ -24,6 +25,8 @@ public:
 
     /// The free queue.
     const PoolQueue& queue() const { return queue_; }
+    /// Every copy this pool has made, queued or handed out, in the order they were made.
+    const std::vector<zs::Ref<zs::GameObject>>& copies() const { return copies_; }
 
     void Awake() override {
         auto& slot = Derived::Slot();
@@ -46,6 +49,7 @@ public:
             zs::GameObject& copy = this->engine().Instantiate(*effectTemplate, &poolParent->transform(), false);
             copy.SetActive(false);
             queue_.Enqueue(copy);
+            copies_.emplace_back(copy);
         }
     }
 
@@ -62,6 +66,7 @@ public:
         zs::Transform* parent = poolParent ? &poolParent->transform() : nullptr;
         zs::GameObject& copy = this->engine().Instantiate(*effectTemplate, parent, false);
         if constexpr (Derived::kActivateNew) copy.SetActive(true);
+        copies_.emplace_back(copy);
         return zs::Ref<zs::GameObject>(copy);
     }
 
@@ -78,6 +83,7 @@ public:
 
 private:
     PoolQueue queue_;
+    std::vector<zs::Ref<zs::GameObject>> copies_;
 };
 
 class ObjectPoolBullet : public EffectPool<ObjectPoolBullet> {

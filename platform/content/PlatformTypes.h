@@ -8,4 +8,5 @@ void RegisterAnimTypes(Registry& r);
 void RegisterCameraTypes(Registry& r);
 void RegisterAudioTypes(Registry& r);
 void RegisterRenderTypes(Registry& r);
+void RegisterRigTypes(Registry& r);
 }  // namespace zs

@@ -31,6 +31,7 @@ void Registry::RegisterPlatform() {
     RegisterCameraTypes(r);
     RegisterAudioTypes(r);
     RegisterRenderTypes(r);
+    RegisterRigTypes(r);
 }
 
 const FieldInfo* TypeInfo::FindField(std::string_view n) const {

@@ -10,6 +10,7 @@
 #include "game/flow/LevelManagerScript.h"
 #include "game/flow/StageManager.h"
 #include "game/survival/StopWatcher.h"
+#include "game/pools/ObjectPools.h"
 #include "flow_fixture.h"
 
 namespace game::test {
@@ -103,6 +104,23 @@ TEST_F(Completion, SettlesTheLevelAndShowsTheCompletionScreenOneAndAHalfSecondsL
     // The screen's opening events pay the level's bonus over 1.25 s.
     Run(1.3);
     EXPECT_EQ(Coins::coinCount, banked + 5 + 25);
+}
+
+TEST_F(Completion, CoinsStillInPlayGoBackToTheirPool) {
+    // The pools are switched on one after another after start.
+    ASSERT_TRUE(RunUntil([] { return ObjectPoolCoin::instance && ObjectPoolCoin::instance->coinPool().size() > 0; }, 20));
+    EndTrigger& trigger = Playing(1);
+    ObjectPoolCoin* pool = ObjectPoolCoin::instance.get();
+    const size_t queued = pool->coinPool().size();
+    std::vector<zs::Ref<zs::GameObject>> out;
+    for (int i = 0; i < 3; ++i) out.push_back(pool->GetCoin());
+    ASSERT_EQ(pool->coinPool().size(), queued - 3);
+    trigger.OnTriggerEnter2D(Toucher("Player"));
+    for (auto& coin : out) {
+        ASSERT_TRUE(coin);
+        EXPECT_FALSE(coin->activeSelf());
+    }
+    EXPECT_EQ(pool->coinPool().size(), queued);
 }
 
 TEST_F(Completion, OnlyTheHeroOrItsCarCompletesTheLevel) {

@@ -23,7 +23,6 @@ namespace {
 class RigTest : public test::EngineTest {
 protected:
     RigTest() {
-        RegisterRigTypes(Registry::Instance());
         eng().trace().SetListener([this](const std::string& ev, const Trace::Fields& f) {
             if (ev == "sound") sounds.push_back(f.value("clip", ""));
         });
