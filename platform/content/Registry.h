@@ -136,8 +136,9 @@ template <class T> struct FieldTraits<Ref<T>> {
         });
     }
     static void Remap(Ref<T>& v, const RemapFn& map) {
-        if (!v.raw()) return;
-        if (Object* n = map(static_cast<const Object*>(v.raw()))) v = Ref<T>(dynamic_cast<T*>(n));
+        // An absent target stays absent: its old address may belong to a new object by now.
+        if (!v) return;
+        if (Object* n = map(static_cast<const Object*>(v.get()))) v = Ref<T>(dynamic_cast<T*>(n));
     }
 };
 template <class U> struct FieldTraits<std::vector<U>> {

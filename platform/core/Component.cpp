@@ -21,7 +21,8 @@ void Component::SetEnabled(bool on) {
 void Component::RefreshLive() {
     GameObject& go = *gameObject_;
     Engine* eng = go.engine_;
-    if (!eng || go.destroyed_) return;
+    // A dying object's components are disabled by the engine itself, once each.
+    if (!eng || go.destroyed_ || go.dying_) return;
     if (go.activeInHierarchy_ && !awoken_) {
         awoken_ = true;
         Awake();

@@ -87,6 +87,7 @@ private:
     bool started_ = false;
     bool live_ = false;
     bool startQueued_ = false;
+    bool destroyQueued_ = false;  // Destroy(Component) was called; it goes at the end of the frame
     int liveIndex_ = -1;
 };
 

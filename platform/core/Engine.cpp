@@ -43,10 +43,13 @@ Engine::Engine(EngineConfig config)
 
 Engine::~Engine() {
     gCurrent = this;
-    // Tear the scene down with the usual callbacks, children with their roots.
-    for (auto& o : objects_)
-        if (!o->parent() && !o->destroyed_) Destroy(*o);
-    FlushDestroyed();
+    // Tear the scene down with the usual callbacks, children with their roots. Destroy callbacks
+    // may create objects; those get their callbacks too, for a few rounds.
+    for (int round = 0; round < 8 && !objects_.empty(); ++round) {
+        for (auto& o : objects_)
+            if (!o->parent() && !o->destroyed_) Destroy(*o);
+        FlushDestroyed();
+    }
     objects_.clear();
     tweens_.reset();
     scheduler_.reset();
@@ -91,6 +94,11 @@ GameObject& Engine::Instantiate(const GameObject& original) {
 }
 
 GameObject& Engine::InstantiateNamed(const GameObject& original, std::string name) {
+    return Copy(original, std::move(name), nullptr, false, nullptr, 0);
+}
+
+GameObject& Engine::Copy(const GameObject& original, std::string name, Transform* parent, bool worldPositionStays,
+                         const Vec2* position, float rotation) {
     const size_t first = objects_.size();
     GameObject& root = CopyTree(original, nullptr);
     root.name_ = std::move(name);
@@ -119,6 +127,17 @@ GameObject& Engine::InstantiateNamed(const GameObject& original, std::string nam
     for (size_t i = first; i < objects_.size(); ++i)
         for (auto& c : objects_[i]->components_) c->RemapRefs(remap);
 
+    // Placed before it wakes: Awake and OnEnable see the final pose and hierarchy.
+    if (parent) {
+        root.transform_.parent_ = parent;
+        parent->children_.push_back(&root.transform_);
+        if (worldPositionStays) root.transform_.local_ = parent->worldPose().Relative(root.transform_.local_);
+    }
+    if (position) {
+        root.transform_.local_.position = *position;
+        root.transform_.local_.rotation = rotation;
+    }
+    if (parent || position) root.transform_.Touch();
     root.RefreshActive();
     auto& tr = trace_;
     if (tr.enabled()) tr.Emit("object.create", {{"name", root.name_}});
@@ -126,17 +145,11 @@ GameObject& Engine::InstantiateNamed(const GameObject& original, std::string nam
 }
 
 GameObject& Engine::Instantiate(const GameObject& original, Vec2 position, float rotation) {
-    GameObject& g = Instantiate(original);
-    g.transform_.local_.position = position;
-    g.transform_.local_.rotation = rotation;
-    g.transform_.Touch();
-    return g;
+    return Copy(original, original.name_ + "(Clone)", nullptr, false, &position, rotation);
 }
 
 GameObject& Engine::Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
-    GameObject& g = Instantiate(original);
-    g.transform_.SetParent(parent, worldPositionStays);
-    return g;
+    return Copy(original, original.name_ + "(Clone)", parent, worldPositionStays, nullptr, 0);
 }
 
 void Engine::Destroy(GameObject& obj, double delay) {
@@ -148,7 +161,19 @@ void Engine::Destroy(GameObject& obj, double delay) {
         scheduler_->DestroyLater(obj, delay);
         return;
     }
-    if (obj.destroyPending_) return;
+    if (obj.destroyed_) return;
+    if (obj.destroyPending_) {
+        // Marked with an ancestor: queue it on its own too, so that it still goes if it is moved
+        // out of that tree before the end of the frame.
+        if (std::find(pendingObjects_.begin(), pendingObjects_.end(), &obj) == pendingObjects_.end())
+            pendingObjects_.push_back(&obj);
+        return;
+    }
+    MarkPending(obj);
+    if (trace_.enabled()) trace_.Emit("object.destroy", {{"name", obj.name_}});
+}
+
+void Engine::MarkPending(GameObject& obj) {
     std::vector<GameObject*> stack{&obj};
     while (!stack.empty()) {
         GameObject* g = stack.back();
@@ -157,11 +182,12 @@ void Engine::Destroy(GameObject& obj, double delay) {
         for (Transform* t : g->transform_.children_) stack.push_back(&t->gameObject());
     }
     pendingObjects_.push_back(&obj);
-    if (trace_.enabled()) trace_.Emit("object.destroy", {{"name", obj.name_}});
 }
 
 void Engine::Destroy(Component& c) {
-    if (!c.inScene()) return;
+    // Queued once: a second entry would reach the component after it has been freed.
+    if (!c.inScene() || c.destroyQueued_) return;
+    c.destroyQueued_ = true;
     pendingComponents_.push_back(&c);
 }
 
@@ -216,8 +242,11 @@ void Engine::DestroyNow(GameObject& root) {
     std::vector<GameObject*> tree{&root};
     for (size_t i = 0; i < tree.size(); ++i)
         for (Transform* t : tree[i]->transform_.children_) tree.push_back(&t->gameObject());
+    for (GameObject* g : tree) g->dying_ = true;
+    // By index: a callback may add components to the object it runs on.
     for (GameObject* g : tree) {
-        for (auto& c : g->components_) {
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
             if (c->live_) {
                 c->live_ = false;
                 SetLive(*c, false);
@@ -226,8 +255,8 @@ void Engine::DestroyNow(GameObject& root) {
         }
     }
     for (GameObject* g : tree)
-        for (auto& c : g->components_)
-            if (c->awoken_) c->OnDestroy();
+        for (size_t i = 0; i < g->components_.size(); ++i)
+            if (Component* c = g->components_[i].get(); c->awoken_) c->OnDestroy();
     for (GameObject* g : tree) {
         for (auto& c : g->components_) scheduler_->ForgetOwner(*c);
         g->activeInHierarchy_ = false;
@@ -243,34 +272,48 @@ void Engine::DestroyNow(GameObject& root) {
 void Engine::FlushDestroyed() {
     bool any = false;
     // OnDestroy may destroy more; loop until quiet.
-    while (!pendingObjects_.empty() || !pendingComponents_.empty()) {
-        auto comps = std::move(pendingComponents_);
-        pendingComponents_.clear();
-        for (Component* c : comps) {
-            GameObject& g = *c->gameObject_;
-            if (g.destroyed_) continue;
-            auto it = std::find_if(g.components_.begin(), g.components_.end(),
-                                   [&](auto& p) { return p.get() == c; });
-            if (it == g.components_.end()) continue;
-            if (c->live_) {
-                c->live_ = false;
-                SetLive(*c, false);
-                c->OnDisable();
+    for (;;) {
+        while (!pendingObjects_.empty() || !pendingComponents_.empty()) {
+            auto comps = std::move(pendingComponents_);
+            pendingComponents_.clear();
+            for (Component* c : comps) {
+                GameObject& g = *c->gameObject_;
+                if (g.destroyed_) continue;
+                if (c->live_) {
+                    c->live_ = false;
+                    SetLive(*c, false);
+                    c->OnDisable();
+                }
+                if (c->awoken_) c->OnDestroy();
+                if (c->live_) {  // re-enabled by its own callbacks: drop it from the live list
+                    c->live_ = false;
+                    SetLive(*c, false);
+                }
+                scheduler_->ForgetOwner(*c);
+                std::erase(startQueue_, c);
+                // Looked up only now: the callbacks may have added components to the object.
+                auto it = std::find_if(g.components_.begin(), g.components_.end(),
+                                       [&](auto& p) { return p.get() == c; });
+                if (it == g.components_.end()) continue;
+                auto owned = std::move(*it);
+                g.components_.erase(it);
+                owned.reset();
             }
-            if (c->awoken_) c->OnDestroy();
-            scheduler_->ForgetOwner(*c);
-            std::erase(startQueue_, c);
-            auto owned = std::move(*it);
-            g.components_.erase(std::find(g.components_.begin(), g.components_.end(), nullptr));
-            owned.reset();
+            auto objs = std::move(pendingObjects_);
+            pendingObjects_.clear();
+            for (GameObject* g : objs)
+                if (!g->destroyed_) {
+                    DestroyNow(*g);
+                    any = true;
+                }
         }
-        auto objs = std::move(pendingObjects_);
-        pendingObjects_.clear();
-        for (GameObject* g : objs)
-            if (!g->destroyed_) {
-                DestroyNow(*g);
-                any = true;
-            }
+        if (!any) break;
+        // Objects attached under a destroyed one by its callbacks go with it.
+        for (auto& o : objects_)
+            if (o->destroyed_)
+                for (Transform* t : o->transform_.children_)
+                    if (!t->gameObject().destroyed_) MarkPending(t->gameObject());
+        if (pendingObjects_.empty()) break;
     }
     if (any) {
         std::erase_if(startQueue_, [](Component* c) { return c->gameObject_->destroyed_; });
@@ -281,8 +324,15 @@ void Engine::FlushDestroyed() {
                                           [](auto& o) { return !o->destroyed_; });
         for (auto it = keep; it != objects_.end(); ++it) dead.push_back(std::move(*it));
         objects_.erase(keep, objects_.end());
-        for (auto& d : dead) d->transform_.children_.clear();
+        for (auto& d : dead) {
+            // One moved under a surviving object by a callback leaves it.
+            if (Transform* p = d->transform_.parent_; p && !p->gameObject().destroyed_)
+                std::erase(p->children_, &d->transform_);
+            d->transform_.children_.clear();
+        }
         dead.clear();
+        // Marked with a destroyed ancestor but moved out of its tree in time: they stay.
+        for (auto& o : objects_) o->destroyPending_ = false;
     }
 }
 

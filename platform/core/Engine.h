@@ -88,6 +88,7 @@ public:
     GameObject& Instantiate(const GameObject& original);
     /// As Instantiate, but the copy is named `name` (scenes keep their own names).
     GameObject& InstantiateNamed(const GameObject& original, std::string name);
+    /// These two place the copy before its Awake/OnEnable; under an inactive parent it stays asleep.
     GameObject& Instantiate(const GameObject& original, Vec2 position, float rotation = 0);
     GameObject& Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays = false);
     /// Marks the object (and its subtree) for destruction at the end of this frame, or after
@@ -136,6 +137,9 @@ private:
     void QueueStart(Component& c);
     void SetLive(Component& c, bool live);
     GameObject& CopyTree(const GameObject& src, Transform* parent);
+    GameObject& Copy(const GameObject& original, std::string name, Transform* parent, bool worldPositionStays,
+                     const Vec2* position, float rotation);
+    void MarkPending(GameObject& obj);
     void DestroyNow(GameObject& obj);
     void FlushDestroyed();
 

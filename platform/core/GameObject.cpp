@@ -32,7 +32,7 @@ void GameObject::SetActive(bool on) {
 void GameObject::OnParentChanged() { RefreshActive(); }
 
 void GameObject::RefreshActive() {
-    if (!engine_ || destroyed_) return;
+    if (!engine_ || destroyed_ || dying_) return;
     const GameObject* p = parent();
     const bool now = activeSelf_ && (p ? p->activeInHierarchy_ : true);
     if (now != activeInHierarchy_) {

@@ -103,6 +103,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyPending_ = false;
+    bool dying_ = false;  // its destroy callbacks are running: nothing in it may become live again
     bool destroyed_ = false;
     Engine* engine_ = nullptr;
     Transform transform_;

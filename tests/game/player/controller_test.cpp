@@ -264,6 +264,22 @@ TEST_F(HeroTest, AJumpPadBouncesTheHeroAndPlaysThePadSound) {
     EXPECT_NE(std::find(sounds.begin(), sounds.end(), "PadBoing"), sounds.end());
 }
 
+TEST_F(HeroTest, AnObstacleIsLandedOnWithoutTheGroundShadowAndAllowsAGroundJump) {
+    BuildShake();
+    BuildJumpPool();
+    Box("Crate", "Obstacle", {0, 0.5f}, {6, 1});
+    auto& c = BuildHero();
+    c.rb->SetPosition({0, 2.2f});
+    shadow->SetActive(false);
+    Run(0.5);
+    ASSERT_TRUE(c.Grounded);
+    EXPECT_TRUE(c.isOnObstacle);
+    EXPECT_FALSE(c.isGrounded);
+    EXPECT_FALSE(shadow->activeSelf()) << "only ground brings the shadow back";
+    Tap("J1");
+    EXPECT_FLOAT_EQ(Velocity().y, 14);
+}
+
 TEST_F(HeroTest, AMovingCarCarriesTheHeroAndAllowsAGroundJump) {
     BuildShake();
     BuildJumpPool();

@@ -252,6 +252,56 @@ TEST_F(FirearmTest, AnUpgradeUndoneBelowTheShotsFiredCountsAsAnEmptyMagazine) {
     EXPECT_TRUE(shotTimes.empty());
 }
 
+TEST_F(FirearmTest, DrumAndLampCyclesReadyTheNextShotAfterHalfAndOneCycleOfAtMostATenthOfASecond) {
+    BuildGunner();
+    arm->Params.AutomaticFire = false;
+    arm->Params.FireRateInMinute = 300;  // the cycles still last at most 0.1 s
+    std::vector<zs::GameObject*> drum;
+    for (int i = 0; i < 8; ++i) {
+        drum.push_back(&eng().CreateObject("Drum"));
+        arm->DrumSprites.push_back(drum.back());
+    }
+    arm->Params.LoadType = zs::LoadType::Drum;
+    Tap("Jump");
+    EXPECT_TRUE(drum[7]->activeSelf());
+    EXPECT_TRUE(fire->_fire);
+    Run(0.06);
+    EXPECT_TRUE(drum[6]->activeSelf());
+    EXPECT_FALSE(drum[7]->activeSelf());
+    EXPECT_FALSE(fire->_fire);
+
+    arm->Params.LoadType = zs::LoadType::Lamp;
+    arm->Params.Meta = {{"LampFire", "#ff0000"}, {"LampReady", "#00ff00"}, {"LampReload", "#0000ff"}};
+    Run(0.2);
+    Tap("Jump");
+    EXPECT_FLOAT_EQ(arm->lampColor.r, 1);
+    Run(0.06);
+    EXPECT_TRUE(fire->_fire);
+    Run(0.05);
+    EXPECT_FLOAT_EQ(arm->lampColor.g, 1);
+    EXPECT_FALSE(fire->_fire);
+    Tap("Reload");
+    EXPECT_FLOAT_EQ(arm->lampColor.b, 1);
+    Run(0.6);
+    EXPECT_FLOAT_EQ(arm->lampColor.g, 1);
+}
+
+class BulletEnd : public FirearmTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BulletEnd, ASolidHitLeavesAnImpactAKillWallNone) {
+    BuildGunner();
+    const bool killWall = GetParam();
+    zs::GameObject& wall = Box("Wall", killWall ? "BulletWallKill" : "Ground", {8, 1}, {1, 10});
+    wall.GetComponent<zs::Collider2D>()->isTrigger = killWall;
+    const size_t impacts = ObjectPoolImpact::instance->ImpactPool().size();
+    Tap("Jump");
+    Run(0.15);
+    EXPECT_EQ(ObjectPoolImpact::instance->ImpactPool().size(), killWall ? impacts : impacts - 1);
+    EXPECT_EQ(Queued(), 60u) << "the bullet went back to its pool";
+}
+
+INSTANTIATE_TEST_SUITE_P(SolidOrKillWall, BulletEnd, ::testing::Bool());
+
 TEST_F(FirearmTest, SteadyFiringCreatesNoObjectsWhileThePoolsLast) {
     BuildGunner();
     Box("Wall", "Ground", {8, 1}, {1, 10});

@@ -235,8 +235,10 @@ TEST_F(PowerTest, BigPickUpIsConsumedEvenWhenTheHeroIsAlreadyBig) {
         zs::GameObject& pick = Box("GetBig", "Default", {0, 1}, {1, 1});
         pick.GetComponent<zs::Collider2D>()->isTrigger = true;
         pick.AddComponent<GetBigPowerUp>().pauseDuration = 1;
+        zs::Ref<zs::GameObject> held(pick);
         Run(0.05);
-        EXPECT_TRUE(pick.destroyPending() || !pick.activeInHierarchy());
+        // Taken: destroyed by now, or at least switched off.
+        EXPECT_TRUE(!held || held->destroyPending() || !held->activeInHierarchy());
     }
     EXPECT_FLOAT_EQ(c.speedX, 5);
 }

@@ -145,6 +145,35 @@ TEST_F(LifecycleTest, CopyOfActiveTemplateIsEnabledInsideInstantiate) {
     EXPECT_TRUE(events.empty());
 }
 
+class PoseProbe : public ComponentT<PoseProbe> {
+public:
+    std::vector<Vec2> seen;
+    void Awake() override { seen.push_back(transform().position()); }
+    void OnEnable() override { seen.push_back(transform().position()); }
+};
+
+TEST_F(LifecycleTest, CopyIsPlacedBeforeItWakes) {
+    auto tpl = std::make_unique<GameObject>("T");
+    tpl->transform().SetLocalPosition({1, 0});
+    tpl->AddComponent<PoseProbe>();
+    GameObject& at = eng().Instantiate(*tpl, Vec2{5, 5});
+    EXPECT_EQ(at.GetComponent<PoseProbe>()->seen, (std::vector<Vec2>{{5, 5}, {5, 5}}));
+
+    GameObject& holder = eng().CreateObject("Holder");
+    holder.transform().SetLocalPosition({10, 0});
+    GameObject& child = eng().Instantiate(*tpl, &holder.transform(), false);
+    EXPECT_EQ(child.parent(), &holder);
+    EXPECT_EQ(child.GetComponent<PoseProbe>()->seen, (std::vector<Vec2>{{11, 0}, {11, 0}}));
+    GameObject& kept = eng().Instantiate(*tpl, &holder.transform(), true);
+    EXPECT_EQ(kept.transform().position(), (Vec2{1, 0}));
+
+    holder.SetActive(false);
+    GameObject& asleep = eng().Instantiate(*tpl, &holder.transform(), false);
+    EXPECT_TRUE(asleep.GetComponent<PoseProbe>()->seen.empty());
+    holder.SetActive(true);
+    EXPECT_EQ(asleep.GetComponent<PoseProbe>()->seen.size(), 2u);
+}
+
 TEST_F(LifecycleTest, FindByTagAndTypeSkipInactive) {
     GameObject& a = eng().CreateObject("A");
     a.SetTag("EndTrig");

@@ -185,6 +185,37 @@ TEST_F(RoutineTest, DelayedAndRepeatingCallsCancelAll) {
     EXPECT_FALSE(r.IsInvoking("rep"));
 }
 
+TEST_F(RoutineTest, RoutineDestroyingItsOwnerOrItsComponentEndsEverythingOfIt) {
+    // One routine destroys its own object, the other only its own component; both have more
+    // steps and pending calls that must never run once the owner is freed.
+    int after = 0, calls = 0;
+    auto body = [](Component& self, bool wholeObject, int& count) -> Routine {
+        co_await NextFrame();
+        if (wholeObject) Destroy(self.gameObject());
+        else Destroy(self);
+        Destroy(self);  // twice: still freed once
+        co_await EndOfFrame();
+        ++count;  // the end of the frame comes before destruction
+        co_await NextFrame();
+        ++count;
+    };
+    Runner& a = MakeRunner();
+    Runner& b = MakeRunner();
+    Ref<GameObject> objA(a.gameObject()), objB(b.gameObject());
+    RoutineHandle ha = a.StartRoutine(body(a, true, after));
+    RoutineHandle hb = b.StartRoutine(body(b, false, after));
+    a.InvokeRepeating("tick", [&] { ++calls; }, 0.1, 0.1);
+    b.InvokeRepeating("tick", [&] { ++calls; }, 0.1, 0.1);
+    Run(1);
+    EXPECT_EQ(after, 2);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(ha.running());
+    EXPECT_FALSE(hb.running());
+    EXPECT_FALSE(objA);
+    ASSERT_TRUE(objB);
+    EXPECT_EQ(objB->GetComponent<Runner>(), nullptr);
+}
+
 TEST_F(RoutineTest, DelayedCallsFreezeAtTimeScaleZero) {
     Runner& r = MakeRunner();
     int n = 0;
