@@ -76,7 +76,8 @@ void RegisterFlowTypes(zs::Registry& r) {
     r.Add<LevelManagerScript>("LevelManagerScript")
         .Op("SetLevel", &LevelManagerScript::SetLevel)
         .Op("CompleteLevel", &LevelManagerScript::CompleteLevel)
-        .Op("ReduceCoinsBonus", &LevelManagerScript::ReduceCoinsBonus);
+        .Op("ReduceCoinsBonus", &LevelManagerScript::ReduceCoinsBonus)
+        .Op("SaveLevelData", &LevelManagerScript::SaveLevelData);
     r.Add<StageManager>("StageManager")
         .Field("thisStage", &StageManager::thisStage)
         .Field("stages", &StageManager::stages)
@@ -148,6 +149,7 @@ void RegisterFlowTypes(zs::Registry& r) {
     r.Add<GameConditionChecker>("GameConditionChecker")
         .Field("completionTimelines", &GameConditionChecker::completionTimelines)
         .Op("OnLevelComplete", &GameConditionChecker::OnLevelComplete)
+        .Op("SavePlayerRank", &GameConditionChecker::SavePlayerRank)
         .Op("PlayARandomTimeline", &GameConditionChecker::PlayARandomTimeline)
         .Op("SelectARanTimeLineInSec", &GameConditionChecker::SelectARanTimeLineInSec)
         .Op("DestroyInstiantedTimeline", &GameConditionChecker::DestroyInstiantedTimeline)
@@ -198,6 +200,7 @@ void RegisterFlowTypes(zs::Registry& r) {
         .Field("Star2", &Coins::Star2)
         .Field("Star3", &Coins::Star3)
         .Op("AddCoins", &Coins::AddCoins)
+        .Op("AddCoinsOverTime", &Coins::AddCoinsOverTime)
         .Op("AddZombieKill", &Coins::AddZombieKill)
         .Op("AddHeadStomp", &Coins::AddHeadStomp)
         .Op("ResetCounts", &Coins::ResetCounts)

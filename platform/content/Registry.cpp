@@ -109,7 +109,14 @@ void FieldTraits<Binding>::Load(Binding& b, const nlohmann::json& j, LoadContext
     if (!b.op) ctx.Fail("component '" + type + "' has no operation '" + op + "'");
     {
         LoadPathScope at(ctx, "arg");
-        b.arg = ReadArg(j.contains("arg") ? j["arg"] : nlohmann::json(), b.op->arg, ctx);
+        const nlohmann::json arg = j.contains("arg") ? j["arg"] : nlohmann::json();
+        if (b.op->arg2 != ArgKind::None) {
+            if (!arg.is_array() || arg.size() != 2) ctx.Fail("this operation takes two arguments: [a, b]");
+            b.arg = ReadArg(arg[0], b.op->arg, ctx);
+            b.arg2 = ReadArg(arg[1], b.op->arg2, ctx);
+        } else {
+            b.arg = ReadArg(arg, b.op->arg, ctx);
+        }
     }
     if (j.contains("target")) {
         LoadPathScope at(ctx, "target");
@@ -127,7 +134,10 @@ void Binding::Invoke() const {
         if (Engine::HasCurrent()) Engine::Current().log().Error("binding target missing for " + Describe());
         return;
     }
-    op->call(*c, arg);
+    if (op->call2)
+        op->call2(*c, arg, arg2);
+    else
+        op->call(*c, arg);
 }
 
 std::string Binding::Describe() const {

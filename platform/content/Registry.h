@@ -179,6 +179,9 @@ struct OpInfo {
     std::string name;
     ArgKind arg = ArgKind::None;
     std::function<void(Component&, const Arg&)> call;
+    /// Operations of two arguments: the kind of the second, and the call taking both.
+    ArgKind arg2 = ArgKind::None;
+    std::function<void(Component&, const Arg&, const Arg&)> call2;
 };
 
 struct TypeInfo {
@@ -214,6 +217,7 @@ template <class A> std::decay_t<A> ArgAs(const Arg& a) {
 template <class F> struct MemberFn;
 template <class C, class R> struct MemberFn<R (C::*)()> { using Arg = void; };
 template <class C, class R, class A> struct MemberFn<R (C::*)(A)> { using Arg = A; };
+template <class C, class R, class A, class B> struct MemberFn<R (C::*)(A, B)> { using Arg = A; using Arg2 = B; };
 }  // namespace internal
 
 template <class T>
@@ -253,9 +257,25 @@ public:
         return *this;
     }
 
+    /// A member function of two bool/int/float/string arguments; content passes "arg": [a, b].
+    template <class C, class R, class A, class B>
+        requires std::is_base_of_v<C, T>
+    TypeBuilder& Op(std::string name, R (C::*fn)(A, B)) {
+        OpInfo op;
+        op.name = std::move(name);
+        op.arg = internal::KindOf<A>();
+        op.arg2 = internal::KindOf<B>();
+        op.call2 = [fn](Component& c, const Arg& a, const Arg& b) {
+            (static_cast<T&>(c).*fn)(internal::ArgAs<A>(a), internal::ArgAs<B>(b));
+        };
+        op.call = [fn](Component& c, const Arg& a) { (static_cast<T&>(c).*fn)(internal::ArgAs<A>(a), {}); };
+        info_.ops.push_back(std::move(op));
+        return *this;
+    }
+
     /// A member function with no argument or one bool/int/float/string argument.
     template <class F>
-        requires std::is_member_function_pointer_v<F>
+        requires(std::is_member_function_pointer_v<F> && !requires { typename internal::MemberFn<F>::Arg2; })
     TypeBuilder& Op(std::string name, F fn) {
         using A = typename internal::MemberFn<F>::Arg;
         OpInfo op;
@@ -329,6 +349,7 @@ struct Binding {
     const TypeInfo* type = nullptr;
     const OpInfo* op = nullptr;
     Arg arg;
+    Arg arg2;  // the second argument of a two-argument operation
 
     /// Calls the operation; logs an error and does nothing if the target or component is gone.
     void Invoke() const;

@@ -40,6 +40,8 @@ public:
     int pokes = 0;
     void Awake() override { ++awakes; }
     void Poke(int n) { pokes += n; }
+    float pushed = 0;
+    void Push(int times, float by) { pushed += static_cast<float>(times) * by; }
 };
 
 void RegisterLoaderTestTypes() {
@@ -60,7 +62,8 @@ void RegisterLoaderTestTypes() {
         .Field("other", &LoaderProbe::other)
         .Field("targets", &LoaderProbe::targets)
         .Field("onHit", &LoaderProbe::onHit)
-        .Op("Poke", &LoaderProbe::Poke);
+        .Op("Poke", &LoaderProbe::Poke)
+        .Op("Push", &LoaderProbe::Push);
 }
 
 // A template with a two-level child chain; every reference kind points somewhere in it.
@@ -164,6 +167,20 @@ TEST_F(LoaderTest, CopyPointsTreeReferencesIntoItselfAndKeepsTemplateReferences)
     p->onHit.Invoke();
     EXPECT_EQ(p->pokes, 3);
     EXPECT_EQ(Template("Robot")->GetComponent<LoaderProbe>()->pokes, 0);
+}
+
+TEST_F(LoaderTest, TwoArgumentOperationsTakeAPair) {
+    ContentLoader::LoadString(eng(), "p.json", R"({"templates": [{"name": "P", "components": [{"type": "LoaderProbe",
+        "onHit": {"component": "LoaderProbe", "op": "Push", "arg": [3, 1.5]}}]}]})");
+    GameObject& copy = eng().Instantiate(*Template("P"));
+    auto* p = copy.GetComponent<LoaderProbe>();
+    p->onHit.Invoke();
+    EXPECT_FLOAT_EQ(p->pushed, 4.5f);
+    for (const char* bad : {R"("arg": 3)", R"("arg": [3])", R"("arg": ["x", 1.5])"}) {
+        Engine e;
+        EXPECT_THROW(ContentLoader::LoadString(e, "q.json", std::string(R"({"templates": [{"name": "Q", "components": [{"type": "LoaderProbe",
+            "onHit": {"component": "LoaderProbe", "op": "Push", )") + bad + "}}]}]}"), LoadError) << bad;
+    }
 }
 
 TEST_F(LoaderTest, FilesOfOneLoadReferToEachOthersTemplates) {
