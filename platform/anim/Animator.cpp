@@ -133,13 +133,11 @@ void Animator::CrossFadeInFixedTime(std::string_view state, float seconds) {
 }
 
 int Animator::AddListener(std::function<void(const std::string&)> fn) {
-    rt_.listeners.push_back({rt_.nextListener, std::move(fn)});
-    return rt_.nextListener++;
+    return rt_.listeners.Add(std::move(fn));
 }
 
 void Animator::RemoveListener(int id) {
-    for (auto& l : rt_.listeners)
-        if (l.id == id) l.fn = nullptr;  // compacted when no event is being delivered
+    rt_.listeners.Remove(id);
 }
 
 // ---- per frame -------------------------------------------------------------------------------
@@ -156,7 +154,7 @@ void Animator::Start() {
 
 void Animator::LateUpdate() {
     EnsureStarted();
-    std::erase_if(rt_.listeners, [](const Listener& l) { return !l.fn; });
+    rt_.listeners.Compact();
     Advance(engine().time().deltaTime() * speed);
     if (!isActiveAndEnabled()) return;
     TryTransitions();
@@ -234,10 +232,7 @@ void Animator::FireEvents(const AnimatorState& s, double from, double to, bool i
         const AnimatorEvent& e = s.events[pick];
         if (e.binding.op) e.binding.Invoke();
         if (!e.name.empty())
-            for (size_t i = 0; i < rt_.listeners.size(); ++i) {
-                auto fn = rt_.listeners[i].fn;
-                if (fn) fn(e.name);
-            }
+            rt_.listeners.Notify(e.name);
         if (serial != rt_.serial || !isActiveAndEnabled()) return;
     }
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/anim/EventListeners.h"
 #include "platform/content/Registry.h"
 #include "platform/core/Component.h"
 
@@ -124,10 +125,6 @@ private:
     bool TryTransitions();
     bool Holds(const AnimatorCondition& c) const;
 
-    struct Listener {
-        int id;
-        std::function<void(const std::string&)> fn;
-    };
     /// Parameters and playback; a copy of the component starts with none.
     struct Runtime {
         std::vector<Param> params;
@@ -136,8 +133,7 @@ private:
         double blendTime = 0, blendLength = 0;
         bool started = false;
         unsigned serial = 0;  // bumped on every state change, so event firing can stop
-        std::vector<Listener> listeners;
-        int nextListener = 1;
+        EventListeners listeners;
         Runtime() = default;
         Runtime(const Runtime&) : Runtime() {}
         Runtime& operator=(const Runtime&) = delete;

@@ -59,13 +59,11 @@ TrackEntry* SkeletonAnimation::GetCurrent(int track) {
 }
 
 int SkeletonAnimation::AddListener(std::function<void(const std::string&)> fn) {
-    rt_.listeners.push_back({rt_.nextListener, std::move(fn)});
-    return rt_.nextListener++;
+    return rt_.listeners.Add(std::move(fn));
 }
 
 void SkeletonAnimation::RemoveListener(int id) {
-    for (auto& l : rt_.listeners)
-        if (l.id == id) l.fn = nullptr;  // compacted when no event is being delivered
+    rt_.listeners.Remove(id);
 }
 
 void SkeletonAnimation::EnsureStartingAnimation() {
@@ -78,7 +76,7 @@ void SkeletonAnimation::Start() { EnsureStartingAnimation(); }
 
 void SkeletonAnimation::Update() {
     EnsureStartingAnimation();
-    std::erase_if(rt_.listeners, [](const Listener& l) { return !l.fn; });
+    rt_.listeners.Compact();
     const double dt = engine().time().deltaTime() * timeScale;
     for (size_t i = 0; i < rt_.tracks.size(); ++i) {
         AdvanceTrack(i, dt * rt_.tracks[i].timeScale);
@@ -139,10 +137,7 @@ bool SkeletonAnimation::Fire(size_t index, const SkeletonClip& clip, double from
         lastIndex = pick;
         const SkeletonEvent& ev = clip.events[pick];
         if (ev.binding.op) ev.binding.Invoke();
-        for (size_t i = 0; i < rt_.listeners.size(); ++i) {
-            auto fn = rt_.listeners[i].fn;
-            if (fn) fn(ev.name);
-        }
+        rt_.listeners.Notify(ev.name);
         if (serial != rt_.serial[index] || !isActiveAndEnabled()) return false;
     }
 }

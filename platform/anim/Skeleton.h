@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/anim/EventListeners.h"
 #include "platform/content/Registry.h"
 #include "platform/core/Component.h"
 
@@ -73,16 +74,11 @@ private:
     /// `includeEnd`); false when the track changed under us.
     bool Fire(size_t index, const SkeletonClip& clip, double from, double to, bool includeEnd);
 
-    struct Listener {
-        int id;
-        std::function<void(const std::string&)> fn;
-    };
     /// Playback state; a copy of the component starts with none.
     struct Runtime {
         std::deque<TrackEntry> tracks;  // a deque: entries handed out must not move
         std::vector<unsigned> serial;   // per track, bumped whenever its animation is set
-        std::vector<Listener> listeners;
-        int nextListener = 1;
+        EventListeners listeners;
         bool startingSet = false;
         TrackEntry scratch;  // handed out for an invalid track number
         Runtime() = default;

@@ -1,0 +1,45 @@
+#pragma once
+// Code listeners for named animation events, shared by the animator and skeleton tracks.
+// Removal only clears an entry, so a listener may remove itself (or another) while events are
+// being delivered; cleared entries are dropped by Compact between deliveries.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zs {
+
+class EventListeners {
+public:
+    using Fn = std::function<void(const std::string& event)>;
+
+    /// Returns an id for Remove.
+    int Add(Fn fn) {
+        entries_.push_back({next_, std::move(fn)});
+        return next_++;
+    }
+    void Remove(int id) {
+        for (auto& e : entries_)
+            if (e.id == id) e.fn = nullptr;
+    }
+    /// Calls every listener, in the order added; one added during delivery is called as well.
+    void Notify(const std::string& event) const {
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            Fn fn = entries_[i].fn;  // a copy: the listener may remove itself
+            if (fn) fn(event);
+        }
+    }
+    void Compact() {
+        std::erase_if(entries_, [](const Entry& e) { return !e.fn; });
+    }
+
+private:
+    struct Entry {
+        int id;
+        Fn fn;
+    };
+    std::vector<Entry> entries_;
+    int next_ = 1;
+};
+
+}  // namespace zs
