@@ -114,13 +114,28 @@ bool ReadInt(const std::string& name, ArgReader& in, long long lo, long long hi,
     return true;
 }
 
+}  // namespace
+
 bool FlagHasNoValue(const std::string& name, ArgReader& in, std::string& error) {
     if (!in.HasInlineValue()) return true;
     error = name + " takes no value";
     return false;
 }
 
-}  // namespace
+std::string ReadOptions(const std::vector<std::string>& args, CommonOptions& common,
+                        std::set<std::string>& seen, const OwnOptionReader& own) {
+    ArgReader in(args);
+    std::string error;
+    while (!in.Done()) {
+        const std::string name = in.NextName();
+        if (name.size() < 2 || name[0] != '-') return "unexpected argument '" + name + "'";
+        if (!seen.insert(name).second) return name + " given twice";
+        const bool known = ReadCommonOption(name, in, common, error) || own(name, in, error);
+        if (!error.empty()) return error;
+        if (!known) return "unknown option '" + name + "'";
+    }
+    return {};
+}
 
 bool ReadCommonOption(const std::string& name, ArgReader& in, CommonOptions& o, std::string& error) {
     if (name == "--data-dir") {
@@ -163,38 +178,34 @@ std::string CheckCommonOptions(const CommonOptions& o) {
 }
 
 std::string ParseDesktopOptions(const std::vector<std::string>& args, DesktopOptions& out) {
-    ArgReader in(args);
     std::set<std::string> seen;
-    std::string error, v;
-    while (!in.Done()) {
-        const std::string name = in.NextName();
-        if (name.size() < 2 || name[0] != '-') return "unexpected argument '" + name + "'";
-        if (!seen.insert(name).second) return name + " given twice";
-        if (ReadCommonOption(name, in, out.common, error)) {
-            if (!error.empty()) return error;
-        } else if (name == "--fullscreen") {
-            if (!FlagHasNoValue(name, in, error)) return error;
-            out.fullscreen = true;
+    auto own = [&out](const std::string& name, ArgReader& in, std::string& err) {
+        std::string v;
+        if (name == "--fullscreen") {
+            if (FlagHasNoValue(name, in, err)) out.fullscreen = true;
         } else if (name == "--window") {
-            if (!in.Value(name, v, error)) return error;
+            if (!in.Value(name, v, err)) return true;
             const size_t x = v.find('x');
             long long w = 0, h = 0;
             if (x == std::string::npos || !ParseInt(std::string_view(v).substr(0, x), 160, 16384, w) ||
-                !ParseInt(std::string_view(v).substr(x + 1), 120, 16384, h))
-                return "--window needs WIDTHxHEIGHT (like 1280x720), got '" + v + "'";
+                !ParseInt(std::string_view(v).substr(x + 1), 120, 16384, h)) {
+                err = "--window needs WIDTHxHEIGHT (like 1280x720), got '" + v + "'";
+                return true;
+            }
             out.width = static_cast<int>(w);
             out.height = static_cast<int>(h);
         } else if (name == "--screenshot") {
-            if (!in.Value(name, out.screenshotPath, error)) return error;
-            if (out.screenshotPath.empty()) return "--screenshot needs a file name";
+            if (in.Value(name, out.screenshotPath, err) && out.screenshotPath.empty())
+                err = "--screenshot needs a file name";
         } else if (name == "--frames") {
-            if (!in.Value(name, v, error)) return error;
-            if (!ParseInt(v, 1, std::numeric_limits<int>::max(), out.frames))
-                return "--frames needs a positive whole number, got '" + v + "'";
+            if (in.Value(name, v, err) && !ParseInt(v, 1, std::numeric_limits<int>::max(), out.frames))
+                err = "--frames needs a positive whole number, got '" + v + "'";
         } else {
-            return "unknown option '" + name + "'";
+            return false;
         }
-    }
+        return true;
+    };
+    if (std::string error = ReadOptions(args, out.common, seen, own); !error.empty()) return error;
     if (!out.screenshotPath.empty() && out.frames < 0) return "--screenshot needs --frames";
     return CheckCommonOptions(out.common);
 }

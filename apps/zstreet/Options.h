@@ -3,7 +3,9 @@
 // default locations, the usage text, and the start-up both paths run.
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +62,16 @@ struct CommonOptions {
 bool ReadCommonOption(const std::string& name, ArgReader& in, CommonOptions& o, std::string& error);
 /// Cross-option checks of the common options ("--cutscene" needs "--level").
 std::string CheckCommonOptions(const CommonOptions& o);
+/// True when a flag option came without an inline value; otherwise false with `error` set.
+bool FlagHasNoValue(const std::string& name, ArgReader& in, std::string& error);
+
+/// Reads a subcommand's own option; returns false when `name` is not one of its options, and
+/// sets `error` (returning true) when it refuses the value.
+using OwnOptionReader = std::function<bool(const std::string& name, ArgReader& in, std::string& error)>;
+/// Reads every argument: the common options into `common`, the rest through `own`. Each option
+/// may appear once (`seen` collects their names). Returns "" or the one-line refusal.
+std::string ReadOptions(const std::vector<std::string>& args, CommonOptions& common,
+                        std::set<std::string>& seen, const OwnOptionReader& own);
 
 /// Options of the desktop game.
 struct DesktopOptions {

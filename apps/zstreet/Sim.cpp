@@ -18,46 +18,29 @@ namespace {
 
 constexpr long long kMaxFrames = 100000000LL * kSimFramesPerSecond;
 
-bool IsFlag(const std::string& name, std::string& error, ArgReader& in) {
-    if (in.HasInlineValue()) {
-        error = name + " takes no value";
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string ParseSimOptions(const std::vector<std::string>& args, SimOptions& out) {
-    ArgReader in(args);
     std::set<std::string> seen;
-    std::string error;
-    while (!in.Done()) {
-        const std::string name = in.NextName();
-        if (name.size() < 2 || name[0] != '-') return "unexpected argument '" + name + "'";
-        if (!seen.insert(name).second) return name + " given twice";
-        if (ReadCommonOption(name, in, out.common, error)) {
-            if (!error.empty()) return error;
-            continue;
-        }
+    auto own = [&out](const std::string& name, ArgReader& in, std::string& err) {
         std::string v;
         if (name == "--seconds") {
-            if (!in.Value(name, v, error)) return error;
-            if (!SecondsToFramesCeil(v, kSimFramesPerSecond, out.frames) || out.frames > kMaxFrames)
-                return "--seconds needs a non-negative number of seconds, got '" + v + "'";
+            if (in.Value(name, v, err) &&
+                (!SecondsToFramesCeil(v, kSimFramesPerSecond, out.frames) || out.frames > kMaxFrames))
+                err = "--seconds needs a non-negative number of seconds, got '" + v + "'";
         } else if (name == "--frames") {
-            if (!in.Value(name, v, error)) return error;
-            if (!ParseInt(v, 0, kMaxFrames, out.frames))
-                return "--frames needs a non-negative whole number, got '" + v + "'";
+            if (in.Value(name, v, err) && !ParseInt(v, 0, kMaxFrames, out.frames))
+                err = "--frames needs a non-negative whole number, got '" + v + "'";
         } else if (name == "--survival") {
-            if (!IsFlag(name, error, in)) return error;
-            out.common.start.survival = true;
+            if (FlagHasNoValue(name, in, err)) out.common.start.survival = true;
         } else if (name == "--bot") {
-            if (!IsFlag(name, error, in)) return error;
-            out.bot = true;
+            if (FlagHasNoValue(name, in, err)) out.bot = true;
         } else if (name == "--script" || name == "--trace" || name == "--level-file") {
-            if (!in.Value(name, v, error)) return error;
-            if (v.empty()) return name + " needs a file name";
+            if (!in.Value(name, v, err)) return true;
+            if (v.empty()) {
+                err = name + " needs a file name";
+                return true;
+            }
             if (name == "--script")
                 out.scriptPath = v;
             else if (name == "--trace")
@@ -65,9 +48,11 @@ std::string ParseSimOptions(const std::vector<std::string>& args, SimOptions& ou
             else
                 out.common.start.levelFile = v;
         } else {
-            return "unknown option '" + name + "'";
+            return false;
         }
-    }
+        return true;
+    };
+    if (std::string error = ReadOptions(args, out.common, seen, own); !error.empty()) return error;
     if (seen.count("--seconds") && seen.count("--frames")) return "--seconds and --frames cannot be combined";
     return CheckCommonOptions(out.common);
 }
