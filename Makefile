@@ -7,7 +7,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DZS_WERROR=ON
 endif
 
-.PHONY: deps build play test bench clean
+.PHONY: deps build play test bench clean format format-check
 
 deps:
 	@bash scripts/install-deps.sh
@@ -24,6 +24,14 @@ test: build
 
 bench: build
 	@$(BUILD)/zs_bench
+
+# Formatting follows the committed .clang-format; CI refuses unformatted files.
+FORMAT_FILES = $(shell git ls-files '*.cpp' '*.h')
+format:
+	@clang-format -i $(FORMAT_FILES)
+
+format-check: deps
+	@clang-format --dry-run --Werror $(FORMAT_FILES)
 
 clean:
 	rm -rf $(BUILD)

@@ -202,7 +202,7 @@ namespace {
 /// Starts the chosen level on the first frame, once every scene component has started, the way
 /// the level button and the start control would.
 class LevelStarter : public zs::ComponentT<LevelStarter> {
-public:
+  public:
     int level = 1;
     bool cutscene = false;
     int hero = -1;
@@ -270,7 +270,8 @@ std::string StartGame(zs::Engine& engine, const StartOptions& o) {
         if (static_cast<int>(loader->Levels.size()) <= level) loader->Levels.resize(level + 1);
         loader->Levels[level] = const_cast<zs::GameObject*>(fileLevel);
     }
-    if (o.hero >= 0 && !HasHeroTemplate(engine, o.hero)) return "no hero template for hero " + std::to_string(o.hero);
+    if (o.hero >= 0 && !HasHeroTemplate(engine, o.hero))
+        return "no hero template for hero " + std::to_string(o.hero);
 
     auto& starter = engine.CreateObject("LevelStarter").AddComponent<LevelStarter>();
     starter.level = level;

@@ -1,8 +1,7 @@
 #pragma once
 // What the executable (desktop and `zstreet sim`) asks of the game.
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace zs {
 class Engine;
@@ -15,11 +14,11 @@ namespace game {
 void RegisterGameTypes();
 
 struct StartOptions {
-    int level = 0;            ///< story level 1..100 to start directly; 0 = none (menus)
-    bool cutscene = false;    ///< with `level`: its opening cutscene first
-    int hero = -1;            ///< hero number; -1 keeps the selected one
+    int level = 0;          ///< story level 1..100 to start directly; 0 = none (menus)
+    bool cutscene = false;  ///< with `level`: its opening cutscene first
+    int hero = -1;          ///< hero number; -1 keeps the selected one
     bool survival = false;
-    std::string levelFile;    ///< a level content file played in place of the level's table entry
+    std::string levelFile;  ///< a level content file played in place of the level's table entry
 };
 
 /// Builds the game scene in `engine` (content already loaded) and starts what `options` ask.

@@ -8,7 +8,7 @@
 namespace game {
 
 class GameMusic : public zs::ComponentT<GameMusic> {
-public:
+  public:
     static zs::Ref<GameMusic> instance;
     std::vector<zs::ClipRef> gameBeats;
     zs::Ref<zs::AudioSource> gSource;
@@ -19,7 +19,7 @@ public:
     void UpSound() { SetVolume(1); }
     void DropSoundZero() { SetVolume(0); }
 
-private:
+  private:
     void SetVolume(float v) {
         if (gSource) gSource->volume = v;
     }

@@ -14,7 +14,8 @@ void SoundManager::Awake() {
     soundManager = this;
     if (impactAudioSources.empty()) {
         impactAudioSources.reserve(10);
-        for (int i = 0; i < 10; ++i) impactAudioSources.emplace_back(&gameObject().AddComponent<zs::AudioSource>());
+        for (int i = 0; i < 10; ++i)
+            impactAudioSources.emplace_back(&gameObject().AddComponent<zs::AudioSource>());
     }
 }
 
@@ -48,7 +49,8 @@ void SoundManager::PlayTrashHit() {
     trashHitTime = true;
     ShakeLand();
     PlayEffect(obstacleTrashHit);
-    Invoke("TrashCooler", [this] { TrashCooler(); }, 1.5);
+    Invoke(
+        "TrashCooler", [this] { TrashCooler(); }, 1.5);
 }
 
 void SoundManager::PlayImpactSound(const zs::ClipRef& clip) {

@@ -10,7 +10,7 @@
 namespace game {
 
 class SoundManager : public zs::ComponentT<SoundManager> {
-public:
+  public:
     static zs::Ref<SoundManager> soundManager;
 
     zs::Ref<zs::AudioSource> SoundSource;
@@ -21,8 +21,8 @@ public:
     std::vector<zs::Ref<zs::GameObject>> burbs, kerb, projects, gasStation, graveyard;
 
     zs::ClipRef glass, cashInSound, coinHit, groundHit, obstacleTrashHit, obstacleCarHit, zLaugh, byeBye,
-        dramaticSound, cheer, crowd, crowdLaugh, gangsta, shineGrill1, weakZom, hornBlows, gunCock, headStopStar,
-        headStarCollectLC, unlockSound, lUnlock2, contSound1, doubleJJmp;
+        dramaticSound, cheer, crowd, crowdLaugh, gangsta, shineGrill1, weakZom, hornBlows, gunCock,
+        headStopStar, headStarCollectLC, unlockSound, lUnlock2, contSound1, doubleJJmp;
     std::vector<zs::ClipRef> coinCollect, zComming, zWinss, bigZWins, zDiesNow, bigZDiesNow;
     zs::Ref<zs::ImpulseSource> landShake;
     bool trashHitTime = false;
@@ -79,7 +79,7 @@ public:
     void StopBurbsMusic() { StopAll(burbs); }
     void StopAllKerbMusic();
 
-private:
+  private:
     void PlayEffect(const zs::ClipRef& clip);
     zs::ClipRef PickClip(const std::vector<zs::ClipRef>& clips);
     void PlayZombieVoice(const std::vector<zs::ClipRef>& clips);

@@ -6,7 +6,7 @@
 namespace game {
 
 class CameraFollowHero : public zs::ComponentT<CameraFollowHero> {
-public:
+  public:
     void LateUpdate() override;
 };
 

@@ -6,7 +6,7 @@
 namespace game {
 
 class CameraShakeManager : public zs::ComponentT<CameraShakeManager> {
-public:
+  public:
     static zs::Ref<CameraShakeManager> cameraShakeManager;
     zs::Ref<zs::ImpulseSource> screenShake1, screenShake2, screenShake3, screenShake4, screenShake5;
 
@@ -17,7 +17,7 @@ public:
     void ShootShake() { Fire(screenShake4); }
     void ZombieHeadJumpShake() { Fire(screenShake5); }
 
-private:
+  private:
     static void Fire(const zs::Ref<zs::ImpulseSource>& s) {
         if (s) s->GenerateImpulse();
     }

@@ -5,14 +5,14 @@
 namespace game {
 
 class HitStop : public zs::ComponentT<HitStop> {
-public:
+  public:
     static zs::Ref<HitStop> hitStop;
     bool waiting = false;
 
     void Start() override { hitStop = this; }
     void Stop(float duration);
 
-private:
+  private:
     zs::Routine Wait(float duration);
 };
 

@@ -85,7 +85,9 @@ void Coins::SaveCounts() {
 
 void Coins::RewardCoins(int coinsBonus) { AddCoinsOverTime(coinsBonus, 1.25f); }
 
-void Coins::AddCoinsOverTime(int coinsBonus, float duration) { StartRoutine(CountUp(coinsBonus, duration), "CountUp"); }
+void Coins::AddCoinsOverTime(int coinsBonus, float duration) {
+    StartRoutine(CountUp(coinsBonus, duration), "CountUp");
+}
 
 zs::Routine Coins::CountUp(int coinsBonus, double duration) {
     double elapsed = 0;

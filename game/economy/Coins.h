@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Component.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Timeline.h"
+#include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/UIManager.h"
 
 namespace game {
 
 class Coins : public zs::ComponentT<Coins> {
-public:
+  public:
     static zs::Ref<Coins> coinsScript;
     /// Banked balance.
     static int coinCount;
@@ -51,7 +51,7 @@ public:
     void PlayTimeline(int starRating);
     void StopTimeline();
 
-private:
+  private:
     zs::Routine CountUp(int coinsBonus, double duration);
 };
 

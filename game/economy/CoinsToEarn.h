@@ -6,7 +6,7 @@
 namespace game {
 
 class CoinsToEarn : public zs::ComponentT<CoinsToEarn> {
-public:
+  public:
     static zs::Ref<CoinsToEarn> instance;
     static int coinsBonus;
     zs::Ref<zs::Text> textCoinsToE;

@@ -5,7 +5,7 @@
 namespace game {
 
 class CutScenes : public zs::ComponentT<CutScenes> {
-public:
+  public:
     void LoadUpAndStartCutscnen() { LoadCutsStage(1); }
     /// LoadCutsStage2 .. LoadCutsStage10 (1 is LoadUpAndStartCutscnen).
     void LoadCutsStage(int number);

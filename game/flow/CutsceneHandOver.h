@@ -9,7 +9,7 @@
 namespace game {
 
 class CutsceneHandOver : public zs::ComponentT<CutsceneHandOver> {
-public:
+  public:
     std::vector<int> levels;
     std::vector<int> stages;
     std::vector<int> ends;

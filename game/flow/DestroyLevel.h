@@ -6,7 +6,7 @@
 namespace game {
 
 class DestroyLevel : public zs::ComponentT<DestroyLevel> {
-public:
+  public:
     /// The most recently started level content or cutscene.
     static zs::Ref<DestroyLevel> destroyLevel;
 

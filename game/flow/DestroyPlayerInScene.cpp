@@ -32,7 +32,11 @@ void DestroyPlayerInScene::PlayRollAnims() {
 }
 
 void DestroyPlayerInScene::DriveByFaster() {
-    engine().tweens().LocalMoveX(transform(), 120, 4).SetEase(zs::Ease::Linear).SetLoops(-1, zs::LoopType::Incremental);
+    engine()
+        .tweens()
+        .LocalMoveX(transform(), 120, 4)
+        .SetEase(zs::Ease::Linear)
+        .SetLoops(-1, zs::LoopType::Incremental);
 }
 
 void DestroyPlayerInScene::OnTriggerEnter2D(zs::Collider2D& other) {

@@ -7,7 +7,7 @@
 namespace game {
 
 class DestroyPlayerInScene : public zs::ComponentT<DestroyPlayerInScene> {
-public:
+  public:
     zs::Ref<zs::SkeletonAnimation> driveBy;
     bool touchedEnd = false;
 

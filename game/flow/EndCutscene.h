@@ -5,11 +5,11 @@
 namespace game {
 
 class EndCutscene : public zs::ComponentT<EndCutscene> {
-public:
+  public:
     void Start() override;
     void CloseScene();
 
-private:
+  private:
     zs::Routine Closing();
 };
 

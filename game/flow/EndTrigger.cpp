@@ -89,7 +89,8 @@ const zs::GameObject* EndTrigger::DetermineZombieTemplate(const zs::GameObject& 
 void EndTrigger::ReturnAllZombiesToPool() {
     if (!ObjectPoolZombie::instance) return;
     std::vector<zs::Ref<zs::GameObject>> zombies;
-    for (ZombieControl* z : engine().FindObjectsOfType<ZombieControl>()) zombies.emplace_back(&z->gameObject());
+    for (ZombieControl* z : engine().FindObjectsOfType<ZombieControl>())
+        zombies.emplace_back(&z->gameObject());
     for (auto& z : zombies)
         if (z) ObjectPoolZombie::instance->ReturnZombie(*z, DetermineZombieTemplate(*z));
 }

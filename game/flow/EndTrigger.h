@@ -9,7 +9,7 @@ namespace game {
 class ZombieControl;
 
 class EndTrigger : public zs::ComponentT<EndTrigger> {
-public:
+  public:
     bool trigIsOn = false;
     int currentLevelIndex = 0;
     /// Levels completed through an end trigger since the process started (for the run summary).

@@ -1,4 +1,6 @@
 // Content names of the flow, ledger and saved-progress components.
+#include "game/flow/FlowTypes.h"
+
 #include "game/GameTypes.h"
 #include "game/economy/Coins.h"
 #include "game/economy/CoinsToEarn.h"
@@ -8,17 +10,16 @@
 #include "game/flow/DestroyPlayerInScene.h"
 #include "game/flow/EndCutscene.h"
 #include "game/flow/EndTrigger.h"
-#include "game/flow/FlowTypes.h"
 #include "game/flow/GameConditionChecker.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Grabber1.h"
 #include "game/flow/IntroScript.h"
 #include "game/flow/LevelCompleteManager.h"
-#include "game/flow/LvCompleteButtnMgr.h"
-#include "game/flow/RestartMenuController.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/LevelManagerScript.h"
 #include "game/flow/LevelNumTxtSc.h"
+#include "game/flow/LvCompleteButtnMgr.h"
+#include "game/flow/RestartMenuController.h"
 #include "game/flow/ScreenEvents.h"
 #include "game/flow/StageManager.h"
 #include "game/flow/TextManager.h"
@@ -180,7 +181,9 @@ void RegisterFlowTypes(zs::Registry& r) {
     r.Add<LevelNumTxtSc>("LevelNumTxtSc")
         .Field("levelDisplay", &LevelNumTxtSc::levelDisplay)
         .Op("UpdateTextLevel", &LevelNumTxtSc::UpdateTextLevel);
-    r.Add<ScreenEvents>("ScreenEvents").Field("onOpen", &ScreenEvents::onOpen).Field("onClose", &ScreenEvents::onClose);
+    r.Add<ScreenEvents>("ScreenEvents")
+        .Field("onOpen", &ScreenEvents::onOpen)
+        .Field("onClose", &ScreenEvents::onClose);
 
     r.Add<Coins>("Coins")
         .Field("coinsDisplay", &Coins::coinsDisplay)

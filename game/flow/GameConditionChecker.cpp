@@ -11,16 +11,19 @@ namespace game {
 
 void GameConditionChecker::OnLevelComplete() {
     PlayARandomTimeline();
-    Invoke("CheckConditions", [this] { CheckConditions(); }, 2.0);
+    Invoke(
+        "CheckConditions", [this] { CheckConditions(); }, 2.0);
 }
 
 void GameConditionChecker::PlayARandomTimeline() {
-    Invoke("SelectARanTimeLineInSec", [this] { SelectARanTimeLineInSec(); }, 1.25);
+    Invoke(
+        "SelectARanTimeLineInSec", [this] { SelectARanTimeLineInSec(); }, 1.25);
 }
 
 void GameConditionChecker::SelectARanTimeLineInSec() {
     if (completionTimelines.empty()) return;
-    const auto& pick = completionTimelines[engine().random().Range(0, static_cast<int>(completionTimelines.size()))];
+    const auto& pick =
+        completionTimelines[engine().random().Range(0, static_cast<int>(completionTimelines.size()))];
     if (pick) instantiatedTimeline = &engine().Instantiate(*pick);
 }
 

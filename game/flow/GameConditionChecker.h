@@ -8,7 +8,7 @@
 namespace game {
 
 class GameConditionChecker : public zs::ComponentT<GameConditionChecker> {
-public:
+  public:
     std::vector<zs::Ref<zs::GameObject>> completionTimelines;
     zs::Ref<zs::GameObject> instantiatedTimeline;
 

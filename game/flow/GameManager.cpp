@@ -31,41 +31,23 @@ constexpr const char* kCategory = "VQG";
 struct CutEnd {
     int number;
     double wait1, wait2;
-    bool start;       // start a play of the (re)chosen level
-    int setLevel;     // table key chosen after the start, or -1
-    int stage;        // stage set after the start (or for the chain), or 0
+    bool start;         // start a play of the (re)chosen level
+    int setLevel;       // table key chosen after the start, or -1
+    int stage;          // stage set after the start (or for the chain), or 0
     int chainCutscene;  // >= 0: no start, chain into this cutscene (loader 4)
 };
 
 // One row per end operation EndGrabber<N>Scene.
 constexpr std::array<CutEnd, 28> kCutEnds{{
-    {1, 1, 1.5, true, 1, 0, -1},
-    {2, 0.5, 1.5, true, 0, 0, -1},
-    {3, 0.5, 1.5, false, -1, 1, 2},
-    {4, 0.5, 1, true, 2, 0, -1},
-    {5, 1, 1.5, true, -1, 7, -1},
-    {6, 1, 1.5, true, -1, 2, -1},
-    {7, 1, 1.5, true, 6, 0, -1},
-    {8, 1, 1.5, true, -1, 0, -1},
-    {9, 1, 1.5, true, 8, 0, -1},
-    {10, 1, 1.5, true, 9, 0, -1},
-    {14, 1, 1.5, true, -1, 7, -1},
-    {16, 1, 1.5, true, -1, 0, -1},
-    {19, 1, 1.5, true, -1, 2, -1},
-    {20, 1, 1.5, true, -1, 0, -1},
-    {22, 1, 1.5, true, -1, 0, -1},
-    {24, 1, 1.5, true, -1, 2, -1},
-    {26, 1, 1.5, true, -1, 0, -1},
-    {29, 1, 1.5, true, -1, 0, -1},
-    {30, 1, 1.5, true, -1, 7, -1},
-    {32, 1, 1.5, true, -1, 0, -1},
-    {35, 1, 1.5, true, -1, 0, -1},
-    {39, 1, 1.5, true, -1, 0, -1},
-    {43, 1, 1.5, true, -1, 0, -1},
-    {46, 1, 1.5, true, -1, 0, -1},
-    {47, 1, 1.5, true, -1, 0, -1},
-    {48, 1, 1.5, true, -1, 1, -1},
-    {49, 1, 1.5, true, -1, 0, -1},
+    {1, 1, 1.5, true, 1, 0, -1},    {2, 0.5, 1.5, true, 0, 0, -1}, {3, 0.5, 1.5, false, -1, 1, 2},
+    {4, 0.5, 1, true, 2, 0, -1},    {5, 1, 1.5, true, -1, 7, -1},  {6, 1, 1.5, true, -1, 2, -1},
+    {7, 1, 1.5, true, 6, 0, -1},    {8, 1, 1.5, true, -1, 0, -1},  {9, 1, 1.5, true, 8, 0, -1},
+    {10, 1, 1.5, true, 9, 0, -1},   {14, 1, 1.5, true, -1, 7, -1}, {16, 1, 1.5, true, -1, 0, -1},
+    {19, 1, 1.5, true, -1, 2, -1},  {20, 1, 1.5, true, -1, 0, -1}, {22, 1, 1.5, true, -1, 0, -1},
+    {24, 1, 1.5, true, -1, 2, -1},  {26, 1, 1.5, true, -1, 0, -1}, {29, 1, 1.5, true, -1, 0, -1},
+    {30, 1, 1.5, true, -1, 7, -1},  {32, 1, 1.5, true, -1, 0, -1}, {35, 1, 1.5, true, -1, 0, -1},
+    {39, 1, 1.5, true, -1, 0, -1},  {43, 1, 1.5, true, -1, 0, -1}, {46, 1, 1.5, true, -1, 0, -1},
+    {47, 1, 1.5, true, -1, 0, -1},  {48, 1, 1.5, true, -1, 1, -1}, {49, 1, 1.5, true, -1, 0, -1},
     {50, 1, 1.5, true, -1, 10, -1},
 }};
 
@@ -230,12 +212,14 @@ zs::Routine GameManager::StartEndOfCutRoutine(int number) {
     // The play's first step runs inside StartGame; the level and stage are chosen right after,
     // well before the play creates the stage (3 s) and the level content (4.05 s).
     StartGame();
-    if (end.setLevel >= 0 && LevelManagerScript::Instance) LevelManagerScript::Instance->SetLevel(end.setLevel);
+    if (end.setLevel >= 0 && LevelManagerScript::Instance)
+        LevelManagerScript::Instance->SetLevel(end.setLevel);
     if (end.stage > 0 && StageManager::stageManager) StageManager::stageManager->thisStage = end.stage;
 }
 
 void GameManager::LoadSurvivalRound(int round) {
-    static const char* const kNames[] = {"LoadSurvivalRoundOne", "LoadSurvivalRoundTwo", "LoadSurvivalRoundThree"};
+    static const char* const kNames[] = {"LoadSurvivalRoundOne", "LoadSurvivalRoundTwo",
+                                         "LoadSurvivalRoundThree"};
     if (round < 1 || round > 3) return;
     StartRoutine(LoadSurvivalRoundRoutine(round), kNames[round - 1]);
 }
@@ -245,18 +229,24 @@ zs::Routine GameManager::LoadSurvivalRoundRoutine(int round) {
     playerIsBig = false;
     co_await zs::Wait(round == 1 ? 0 : 3);
     if (StageManager* stages = StageManager::stageManager.get()) {
-        if (round == 1) stages->SelectSurvivalStageOne();
-        else if (round == 2) stages->SelectSurvivalStageTwo();
-        else stages->SelectSurvivalStageThree();
+        if (round == 1)
+            stages->SelectSurvivalStageOne();
+        else if (round == 2)
+            stages->SelectSurvivalStageTwo();
+        else
+            stages->SelectSurvivalStageThree();
     }
     co_await zs::Wait(0.75);
     if (PlayerManager::playerManager) PlayerManager::playerManager->LoadSurvPlayer();
     co_await zs::Wait(0.3);
     FindThePlayer();
     if (LevelManager* levels = LevelManager::levelManager.get()) {
-        if (round == 1) levels->LoadSurvLevelOne();
-        else if (round == 2) levels->LoadSurvLevelTwo();
-        else levels->LoadSurvLevelThree();
+        if (round == 1)
+            levels->LoadSurvLevelOne();
+        else if (round == 2)
+            levels->LoadSurvLevelTwo();
+        else
+            levels->LoadSurvLevelThree();
     }
     co_await zs::Wait(0.4);
     engine().ui().Show("InGame", kCategory);

@@ -11,7 +11,7 @@
 namespace game {
 
 class GameManager : public zs::ComponentT<GameManager> {
-public:
+  public:
     static zs::Ref<GameManager> gameManager;
     /// The next start plays the current level's opening cutscene first.
     static bool cutsceneToPlay;
@@ -57,7 +57,7 @@ public:
     void StartUpSurvivalTime() { LoadSurvivalRound(1); }
     void LoadSurvivalRound(int round);
 
-private:
+  private:
     zs::Routine LoadPlayStage();
     zs::Routine ResetGameSceneNowRoutine();
     zs::Routine LoadCutsceneStageRoutine(int number);

@@ -6,7 +6,7 @@
 namespace game {
 
 class Grabber1 : public zs::ComponentT<Grabber1> {
-public:
+  public:
     zs::Ref<zs::ImpulseSource> screenShake2;
 
     /// EndGrab<N>Scene: the flow controller's EndGrabber<N>Scene.

@@ -24,7 +24,8 @@ zs::Routine IntroScript::ResetStartUp() {
 }
 
 void IntroScript::PlaySameLevelAgain() {
-    Invoke("DelayStartPlaySameLevelAgain", [this] { DelayStartPlaySameLevelAgain(); }, 1.1);
+    Invoke(
+        "DelayStartPlaySameLevelAgain", [this] { DelayStartPlaySameLevelAgain(); }, 1.1);
 }
 
 void IntroScript::DelayStartPlaySameLevelAgain() {

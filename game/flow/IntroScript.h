@@ -5,7 +5,7 @@
 namespace game {
 
 class IntroScript : public zs::ComponentT<IntroScript> {
-public:
+  public:
     static zs::Ref<IntroScript> instance;
     bool gameStarted = false;
 
@@ -16,7 +16,7 @@ public:
     void DelayStartPlaySameLevelAgain();
     void CheckLevelNPlayerKill();
 
-private:
+  private:
     zs::Routine ResetStartUp();
 };
 

@@ -6,7 +6,7 @@
 namespace game {
 
 class LevelCompleteManager : public zs::ComponentT<LevelCompleteManager> {
-public:
+  public:
     static zs::Ref<LevelCompleteManager> Instance;
     int continueButtonPressCount = 0;
     zs::Ref<zs::GameObject> panelRate;

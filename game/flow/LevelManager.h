@@ -8,7 +8,7 @@
 namespace game {
 
 class LevelManager : public zs::ComponentT<LevelManager> {
-public:
+  public:
     static zs::Ref<LevelManager> levelManager;
     /// Index into Levels (the level number; entry 0 is not used by the table).
     static int thisLevel;
@@ -31,7 +31,7 @@ public:
     void LoadSurvLevelThree() { LoadLevel(surv13.get()); }
     void LoadSelectedCutscene();
 
-private:
+  private:
     void LoadLevel(const zs::GameObject* levelTemplate);
     zs::Routine LevelLoading();
     zs::Routine CutLoading();

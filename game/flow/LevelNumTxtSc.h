@@ -6,7 +6,7 @@
 namespace game {
 
 class LevelNumTxtSc : public zs::ComponentT<LevelNumTxtSc> {
-public:
+  public:
     static zs::Ref<LevelNumTxtSc> levelNumTxtSc;
     static int levelNumberShow;
     zs::Ref<zs::Text> levelDisplay;

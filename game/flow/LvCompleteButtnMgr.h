@@ -6,7 +6,7 @@ namespace game {
 
 /// One press is accepted until ResetButtonFlag.
 class LvCompleteButtnMgr : public zs::ComponentT<LvCompleteButtnMgr> {
-public:
+  public:
     bool buttonPressed = false;
 
     void ContinueBtnPlay();
@@ -14,7 +14,7 @@ public:
     void HomeBtnPlay();
     void ResetButtonFlag() { buttonPressed = false; }
 
-private:
+  private:
     bool Accept();
 };
 

@@ -6,7 +6,7 @@ namespace game {
 
 /// One press is accepted until ResetButtonFlag.
 class RestartMenuController : public zs::ComponentT<RestartMenuController> {
-public:
+  public:
     bool buttonPressed = false;
 
     void RePlayButtonPlay();

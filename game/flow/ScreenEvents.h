@@ -8,7 +8,7 @@
 namespace game {
 
 class ScreenEvents : public zs::ComponentT<ScreenEvents> {
-public:
+  public:
     std::vector<zs::Binding> onOpen;
     std::vector<zs::Binding> onClose;
 

@@ -8,7 +8,7 @@
 namespace game {
 
 class StageManager : public zs::ComponentT<StageManager> {
-public:
+  public:
     static zs::Ref<StageManager> stageManager;
 
     /// 1-based number of the stage to create next.
@@ -28,7 +28,7 @@ public:
     void SelectSurvivalStageThree() { SelectRandom(roundThreeStages); }
     void UnloadCurrentSurvivalStage() { UnloadCurrentStage(); }
 
-private:
+  private:
     void Replace(const zs::GameObject* stageTemplate);
     void SelectRandom(const std::vector<zs::Ref<zs::GameObject>>& list);
 };

@@ -9,7 +9,7 @@
 namespace game {
 
 class TextManager : public zs::ComponentT<TextManager> {
-public:
+  public:
     static zs::Ref<TextManager> instance;
 
     zs::Ref<zs::Text> introText;

@@ -6,7 +6,7 @@
 namespace game {
 
 class LevelButton : public zs::ComponentT<LevelButton> {
-public:
+  public:
     int levelIndex = 0;
     int level = 1;
     zs::Ref<zs::GameObject> oneStar, twoStars, threeStars;

@@ -7,7 +7,7 @@
 namespace game {
 
 class MainMenuStart : public zs::ComponentT<MainMenuStart> {
-public:
+  public:
     static zs::Ref<MainMenuStart> instance;
 
     zs::Ref<zs::GameObject> speaker, menuBeat, startButton, privacyP, exitB;
@@ -19,7 +19,7 @@ public:
     void ResetMainMenuDelay();
     void ResetGameProgress();
 
-private:
+  private:
     zs::Routine StartMenu();
     zs::Routine StartDelayMenu();
 };

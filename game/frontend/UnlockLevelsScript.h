@@ -8,7 +8,7 @@
 namespace game {
 
 class UnlockLevelsScript : public zs::ComponentT<UnlockLevelsScript> {
-public:
+  public:
     static zs::Ref<UnlockLevelsScript> instance;
     /// The level buttons' click controls, in level order.
     std::vector<zs::Ref<zs::Button>> lvButtons;

@@ -5,7 +5,7 @@
 namespace game {
 
 class CharacterManager : public zs::ComponentT<CharacterManager> {
-public:
+  public:
     static zs::Ref<CharacterManager> Instance;
     void Awake() override;
 };

@@ -24,7 +24,8 @@ bool UnlockManager::IsHeroTemporarilyUnlocked(int heroNumber) const {
 }
 
 void UnlockManager::RelockAfterUse() {
-    auto it = std::find(temporarilyUnlockedHeroes.begin(), temporarilyUnlockedHeroes.end(), currentHeroNumber);
+    auto it =
+        std::find(temporarilyUnlockedHeroes.begin(), temporarilyUnlockedHeroes.end(), currentHeroNumber);
     if (it == temporarilyUnlockedHeroes.end()) return;
     temporarilyUnlockedHeroes.erase(it);
     zs::Prefs& prefs = engine().prefs();

@@ -7,7 +7,7 @@
 namespace game {
 
 class UnlockManager : public zs::ComponentT<UnlockManager> {
-public:
+  public:
     static zs::Ref<UnlockManager> Instance;
 
     int currentHeroNumber = 0;

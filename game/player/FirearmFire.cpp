@@ -154,16 +154,23 @@ zs::Routine FirearmFire::FireRoutine() {
         // The barrel direction in the arm's parent space.
         const zs::Transform* parent = arm->transform().parent();
         const zs::Vec2 local = parent ? zs::Rotate(right, -parent->rotation()) : right;
-        StartRoutine(AnimateOffset(ArmR, local * -p.Recoil, arm->transform().localPosition(), kRecoilSeconds, true),
-                     "AnimateOffset");
+        StartRoutine(
+            AnimateOffset(ArmR, local * -p.Recoil, arm->transform().localPosition(), kRecoilSeconds, true),
+            "AnimateOffset");
     }
 
     if (!f.Params.AutomaticLoad) co_await zs::Wait(kManualLoadWait);
 
     switch (f.Params.LoadType) {
-        case zs::LoadType::Bolt: StartRoutine(ShellOut(Now()), "ShellOut"); break;
-        case zs::LoadType::Drum: StartRoutine(RotateRevolverDrum(), "RotateRevolverDrum"); break;
-        case zs::LoadType::Lamp: StartRoutine(BlinkLamp(), "BlinkLamp"); break;
+        case zs::LoadType::Bolt:
+            StartRoutine(ShellOut(Now()), "ShellOut");
+            break;
+        case zs::LoadType::Drum:
+            StartRoutine(RotateRevolverDrum(), "RotateRevolverDrum");
+            break;
+        case zs::LoadType::Lamp:
+            StartRoutine(BlinkLamp(), "BlinkLamp");
+            break;
     }
 
     if (!f.Params.AutomaticLoad)
@@ -173,7 +180,8 @@ zs::Routine FirearmFire::FireRoutine() {
 
 void FirearmFire::MuzzleAxes(zs::Vec2& right, zs::Vec2& up) const {
     zs::Firearm* f = weapon();
-    const float rot = (f && f->FireTransform) ? f->FireTransform->transform().rotation() : transform().rotation();
+    const float rot =
+        (f && f->FireTransform) ? f->FireTransform->transform().rotation() : transform().rotation();
     right = zs::Rotate({1, 0}, rot);
     up = zs::Rotate({0, 1}, rot);
 }
@@ -207,7 +215,8 @@ void FirearmFire::CreateBullet() {
         if (shakeManager_) shakeManager_->ShootShake();
         const float k = eng.random().Range(0.85f, 1.15f);
         const zs::Vec2 dir = right + up * (r * (1 - p.Accuracy));
-        if (auto* rb = bullet->GetComponent<zs::Rigidbody2D>()) rb->SetVelocity(dir * (k * facing * p.MuzzleVelocity));
+        if (auto* rb = bullet->GetComponent<zs::Rigidbody2D>())
+            rb->SetVelocity(dir * (k * facing * p.MuzzleVelocity));
         SetAngryFace(true);
     }
 }
@@ -250,14 +259,17 @@ void FirearmFire::FireMuzzlePlay() {
 zs::Routine FirearmFire::ShellOut(double start) {
     zs::Firearm* f = weapon();
     if (!f) co_return;
-    if (f->Params.Type == zs::FirearmType::Shotgun) CreateShotgunShell();
-    else CreateShell();
-    const double duration = f->Params.AutomaticLoad ? CycleSeconds(f->Params.FireRateInMinute)
-                                                    : f->Params.LoadAnimation.length;
+    if (f->Params.Type == zs::FirearmType::Shotgun)
+        CreateShotgunShell();
+    else
+        CreateShell();
+    const double duration =
+        f->Params.AutomaticLoad ? CycleSeconds(f->Params.FireRateInMinute) : f->Params.LoadAnimation.length;
     while (duration > 0) {
         const double t = (Now() - start) / duration;
         if (t > 1) break;
-        if (Slide) Slide->transform().SetLocalPosition({kSlideTravel * std::sin(-kPi * static_cast<float>(t)), 0});
+        if (Slide)
+            Slide->transform().SetLocalPosition({kSlideTravel * std::sin(-kPi * static_cast<float>(t)), 0});
         co_await zs::NextFrame();
     }
     _fire = false;
@@ -312,7 +324,8 @@ zs::Routine FirearmReload::Reload() {
     const zs::FirearmParams& p = f->Params;
     double duration = p.ReloadAnimation.length;
     if (p.MagazineType == zs::MagazineType::Integral) duration *= f->AmmoShooted;
-    zs::Character* ch = f->character ? f->character.get() : gameObject().GetComponentInParent<zs::Character>();
+    zs::Character* ch =
+        f->character ? f->character.get() : gameObject().GetComponentInParent<zs::Character>();
     zs::Animator* anim = ch ? ch->animator.get() : nullptr;
     Reloading = true;
     if (anim) anim->SetBool("Reloading", true);
@@ -338,7 +351,8 @@ zs::Routine FirearmReload::Reload() {
 void WeaponControls::ClearFirearmInput(zs::Character& ch) {
     zs::Firearm* f = ch.firearm.get();
     if (!f) return;
-    if (auto* fire = f->GetComponent<FirearmFire>()) fire->FireButtonDown = fire->FireButtonPressed = fire->FireButtonUp = false;
+    if (auto* fire = f->GetComponent<FirearmFire>())
+        fire->FireButtonDown = fire->FireButtonPressed = fire->FireButtonUp = false;
     if (auto* reload = f->GetComponent<FirearmReload>()) reload->ReloadButtonDown = false;
 }
 
@@ -377,7 +391,8 @@ void WeaponControls::Update() {
                 fire->FireButtonPressed = in.GetButton("Jump");
                 fire->FireButtonUp = in.GetButtonUp("Jump");
             }
-            if (auto* reload = f->GetComponent<FirearmReload>()) reload->ReloadButtonDown = in.GetButtonDown("Reload");
+            if (auto* reload = f->GetComponent<FirearmReload>())
+                reload->ReloadButtonDown = in.GetButtonDown("Reload");
             break;
         }
         case zs::WeaponType::FirearmsPaired:
@@ -404,7 +419,8 @@ void Projectile::Update() {
 void Projectile::OnCollisionEnter2D(const zs::Collision2D&) {
     if (!gameObject().activeInHierarchy()) return;  // already ended by an earlier contact this step
     if (auto& pool = ObjectPoolImpact::instance)
-        if (zs::Ref<zs::GameObject> impact = pool->GetImpact()) impact->transform().SetPosition(transform().position());
+        if (zs::Ref<zs::GameObject> impact = pool->GetImpact())
+            impact->transform().SetPosition(transform().position());
     if (impactClip)
         if (auto& sm = SoundManager::soundManager) sm->PlayImpactSound(impactClip);
     gameObject().SetActive(false);

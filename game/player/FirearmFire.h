@@ -20,7 +20,7 @@ class ObjectPoolShotgunShell;
 class FirearmReload;
 
 class FirearmFire : public zs::ComponentT<FirearmFire> {
-public:
+  public:
     /// The weapon; absent means the one on this object.
     zs::Ref<zs::Firearm> firearm;
     zs::Ref<zs::GameObject> Slide;
@@ -60,15 +60,15 @@ public:
     zs::Routine ShellOut(double start);
     zs::Routine RotateRevolverDrum();
     zs::Routine BlinkLamp();
-    zs::Routine AnimateOffset(zs::Ref<zs::GameObject> target, zs::Vec2 offset, zs::Vec2 start, double duration,
-                              bool reset);
+    zs::Routine AnimateOffset(zs::Ref<zs::GameObject> target, zs::Vec2 offset, zs::Vec2 start,
+                              double duration, bool reset);
 
     zs::Firearm* weapon() const;
     zs::Character* character() const;
     /// Seconds between two shots at the current rate of fire (infinite when the rate is 0).
     double ShotInterval() const;
 
-private:
+  private:
     bool ReadyToShoot() const;
     FirearmReload* Reloader() const;
     ObjectPoolBullet* BulletPool();
@@ -86,7 +86,7 @@ private:
 };
 
 class FirearmReload : public zs::ComponentT<FirearmReload> {
-public:
+  public:
     zs::Ref<zs::Firearm> firearm;
     zs::Ref<zs::AudioSource> AudioSource;
     bool ReloadButtonDown = false;

@@ -11,7 +11,7 @@
 namespace game {
 
 class PlayerManager : public zs::ComponentT<PlayerManager> {
-public:
+  public:
     /// The registered spawner (set before its first frame).
     static zs::Ref<PlayerManager> playerManager;
     /// The selected hero number: an index into `player`. Reset to 0 when a spawner starts.
@@ -36,7 +36,7 @@ public:
     void GetDriverNow();
     void DriverPL() {}
 
-private:
+  private:
     zs::Routine ThrowPlayerNow();
     /// The selected template; logs and returns null for a number without one.
     zs::GameObject* Selected();
@@ -44,36 +44,36 @@ private:
 
 /// Finds the driver's seat before its first frame; `GetANewDriver` seats the selected hero there.
 class DriverPlayer : public zs::ComponentT<DriverPlayer> {
-public:
+  public:
     void Start() override;
     void GetANewDriver();
 };
 
 /// Removes the live hero before its first frame (for sequences the hero must not be in).
 class DestroyExtraPlayer : public zs::ComponentT<DestroyExtraPlayer> {
-public:
+  public:
     void Start() override;
 };
 
 class DesTroyPlayerForTruckFight : public zs::ComponentT<DesTroyPlayerForTruckFight> {
-public:
+  public:
     void Start() override;
 };
 
 /// When the hero first enters, has the flow controller look the hero up again, then switches off.
 class FindPlayuerAtGmgr : public zs::ComponentT<FindPlayuerAtGmgr> {
-public:
+  public:
     bool isActiveNow = false;
     void Awake() override;
     void OnTriggerEnter2D(zs::Collider2D& other) override;
 
-private:
+  private:
     int playerLayer_ = -1;
 };
 
 /// Remembers the point of the object tagged "Player" on request.
 class FindPlayerTarget : public zs::ComponentT<FindPlayerTarget> {
-public:
+  public:
     static zs::Ref<FindPlayerTarget> instance;
     zs::Ref<zs::GameObject> PlayerTarg;
     void Start() override { instance = this; }

@@ -85,7 +85,8 @@ void RegisterSpawning(zs::Registry& r) {
     r.Add<DestroyExtraPlayer>("DestroyExtraPlayer");
     r.Add<DesTroyPlayerForTruckFight>("DesTroyPlayerForTruckFight");
     r.Add<FindPlayuerAtGmgr>("FindPlayuerAtGmgr");
-    r.Add<FindPlayerTarget>("FindPlayerTarget").Op("FindPlayerAndFollow", &FindPlayerTarget::FindPlayerAndFollow);
+    r.Add<FindPlayerTarget>("FindPlayerTarget")
+        .Op("FindPlayerAndFollow", &FindPlayerTarget::FindPlayerAndFollow);
 }
 
 void RegisterPickups(zs::Registry& r) {

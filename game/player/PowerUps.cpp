@@ -62,7 +62,8 @@ void UIButtonHandlers::Start() {
 void UIButtonHandlers::OnButtonPressed(zs::Button&) {
     for (auto& b : initiallyEnabledButtons)
         if (b) b->interactable = false;
-    Invoke("EnableButtons", [this] { EnableButtons(); }, 0.5);
+    Invoke(
+        "EnableButtons", [this] { EnableButtons(); }, 0.5);
 }
 
 void UIButtonHandlers::EnableButtons() {

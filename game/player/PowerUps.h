@@ -15,14 +15,14 @@ namespace game {
 
 /// One-shot pick-up: the first hero to touch it gets the fire power-up.
 class FirePower : public zs::ComponentT<FirePower> {
-public:
+  public:
     bool isFiring = false;
     void OnTriggerEnter2D(zs::Collider2D& other) override;
 };
 
 /// One-shot pick-up: spawns its effect and makes the hero big for a while.
 class GetBigPowerUp : public zs::ComponentT<GetBigPowerUp> {
-public:
+  public:
     zs::Ref<zs::GameObject> collect;
     float pauseDuration = 0;
     bool playerIsBig = false;  ///< this pick-up was taken
@@ -31,44 +31,44 @@ public:
 
 /// The pad's sound; the bounce itself is the hero's reaction to the "JumpPad" layer.
 class JumpPad : public zs::ComponentT<JumpPad> {
-public:
+  public:
     zs::Ref<zs::AudioSource> JumpSource;
     void Awake() override;
     void OnCollisionEnter2D(const zs::Collision2D& c) override;
 
-private:
+  private:
     int playerLayer_ = -1;
 };
 
 /// A zombie's sensor: an obstacle entering it makes the zombie jump. `zControl` is the zombie
 /// behaviour's jump operation, bound in content.
 class EnemyJump : public zs::ComponentT<EnemyJump> {
-public:
+  public:
     zs::Binding zControl;
     void Awake() override;
     void OnTriggerEnter2D(zs::Collider2D& other) override;
 
-private:
+  private:
     int obstacleLayer_ = -1;
 };
 
 /// Press and release of the shoot button: freezes the hero's facing while firing.
 class ShootButtonStrafeAnim : public zs::ComponentT<ShootButtonStrafeAnim> {
-public:
+  public:
     void TurnIsShootingOn();
     void TurnIsShootingOff();
 };
 
 /// Control hand-over hooks for authored sequences.
 class ControlPLControls : public zs::ComponentT<ControlPLControls> {
-public:
+  public:
     void TakeOutPlayerControls();
     void GiveTheControlsBack();
 };
 
 /// A group of buttons of which a press disables the whole group for 0.5 s (scaled).
 class UIButtonHandlers : public zs::ComponentT<UIButtonHandlers> {
-public:
+  public:
     std::vector<zs::Ref<zs::Button>> buttons;
     /// The buttons interactable at set-up: the only ones this group ever toggles.
     std::vector<zs::Ref<zs::Button>> initiallyEnabledButtons;

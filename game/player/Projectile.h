@@ -7,7 +7,7 @@
 namespace game {
 
 class Projectile : public zs::ComponentT<Projectile> {
-public:
+  public:
     zs::ClipRef impactClip;
 
     void Awake() override;
@@ -18,13 +18,13 @@ public:
     /// A kill wall ends the flight without an impact.
     void OnTriggerEnter2D(zs::Collider2D& other) override;
 
-private:
+  private:
     zs::Ref<zs::Rigidbody2D> rb_;
     int bulletWallKillLayer_ = -1;
 };
 
 class Shell : public zs::ComponentT<Shell> {
-public:
+  public:
     float Lifetime = 1.5f;
     float dirX = 0, dirY = 0;
 

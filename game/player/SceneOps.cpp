@@ -20,4 +20,3 @@ bool CallSceneOp(std::string_view type, std::string_view op, const zs::Arg& arg)
 }
 
 }  // namespace game
-

@@ -130,8 +130,10 @@ void VQCharacterController::Update() {
 
 void VQCharacterController::MovePlayer(float playerSpeed) {
     if (isDead) return;
-    if (playerSpeed != 0) SetFlag("Run", true);
-    else SetFlag("Ready", true);
+    if (playerSpeed != 0)
+        SetFlag("Run", true);
+    else
+        SetFlag("Ready", true);
     SetVelocityX(speed);
 }
 
@@ -149,7 +151,8 @@ void VQCharacterController::Flip() {
 void VQCharacterController::StartKickDust(double rate) {
     PlayKickDustParticle();
     CancelInvoke(kKickDust);  // one repeating dust at a time
-    InvokeRepeating(kKickDust, [this] { PlayKickDustParticle(); }, rate, rate);
+    InvokeRepeating(
+        kKickDust, [this] { PlayKickDustParticle(); }, rate, rate);
 }
 
 void VQCharacterController::StopKickDust() { CancelInvoke(kKickDust); }
@@ -234,7 +237,8 @@ void VQCharacterController::ShootShake() {
 
 void VQCharacterController::SpawnJumpEffect() {
     if (auto& pool = ObjectPoolJumpEffect::instance)
-        if (zs::Ref<zs::GameObject> fx = pool->GetJumpEffect()) fx->transform().SetPosition(transform().position());
+        if (zs::Ref<zs::GameObject> fx = pool->GetJumpEffect())
+            fx->transform().SetPosition(transform().position());
 }
 
 void VQCharacterController::PlayJumpSound() {
@@ -268,7 +272,8 @@ void VQCharacterController::Jump() {
 }
 
 void VQCharacterController::SetDoubleJActive() {
-    Invoke("ActivateDoubleJump", [this] { ActivateDoubleJump(); }, kDoubleJumpArming);
+    Invoke(
+        "ActivateDoubleJump", [this] { ActivateDoubleJump(); }, kDoubleJumpArming);
 }
 
 void VQCharacterController::DoubleJump() {
@@ -370,9 +375,12 @@ void VQCharacterController::OnCollisionEnter2D(const zs::Collision2D& c) {
 void VQCharacterController::OnCollisionExit2D(const zs::Collision2D& c) {
     if (isDead || !c.gameObject) return;
     const int layer = c.gameObject->layer();
-    if (layer == movingCarLayerNo) HeroObject().transform().SetParent(nullptr, true);
-    else if (layer == groundLayerNo) SetView(_shadow, false);
-    else if (layer == jumpPadLayerNo) SetFlag("Jump", true);
+    if (layer == movingCarLayerNo)
+        HeroObject().transform().SetParent(nullptr, true);
+    else if (layer == groundLayerNo)
+        SetView(_shadow, false);
+    else if (layer == jumpPadLayerNo)
+        SetFlag("Jump", true);
 }
 
 void VQCharacterController::DeathSequence() {
@@ -417,8 +425,10 @@ void VQCharacterController::MakePlayerBig(float pauseDuration) {
     if (!poweredUp) {
         poweredUp = true;
         if (playerFireArm) {
-            if (weapon == 2) ChangeFireRateforAk(*playerFireArm);
-            else if (weapon == 1) ChangeShotgunToAutoFire(*playerFireArm);
+            if (weapon == 2)
+                ChangeFireRateforAk(*playerFireArm);
+            else if (weapon == 1)
+                ChangeShotgunToAutoFire(*playerFireArm);
         }
     }
     SetFlag("StandBig", true);
@@ -457,8 +467,10 @@ void VQCharacterController::FirePowerUp() {
     if (auto& hs = HitStop::hitStop) hs->Stop(0.15f);
     poweredUp = true;
     if (playerFireArm) {
-        if (weapon == 2) ChangeFireRateforAk(*playerFireArm);
-        else ChangeShotgunToAutoFire(*playerFireArm);
+        if (weapon == 2)
+            ChangeFireRateforAk(*playerFireArm);
+        else
+            ChangeShotgunToAutoFire(*playerFireArm);
     }
     if (auto& sm = SoundManager::soundManager) {
         sm->PlayGunCockPowerUp();
@@ -483,7 +495,8 @@ void VQCharacterController::FirePowerDown() {
 void VQCharacterController::PlayerWasHit() {
     if (isDead) return;
     if (rb) rb->AddForce(facingRight ? zs::Vec2{-100, 20} : zs::Vec2{100, 20}, zs::ForceMode::Impulse);
-    Invoke("PauseForHit", [this] { PauseForHit(); }, 0.25);
+    Invoke(
+        "PauseForHit", [this] { PauseForHit(); }, 0.25);
 }
 
 void VQCharacterController::ThrowPlayer() {

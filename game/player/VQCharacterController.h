@@ -22,7 +22,7 @@ namespace game {
 class CameraShakeManager;
 
 class VQCharacterController : public zs::ComponentT<VQCharacterController> {
-public:
+  public:
     /// The live hero; absent once its object is destroyed.
     static zs::Ref<VQCharacterController> instance;
     /// False once the current hero has died; the death sequence runs once.
@@ -78,8 +78,8 @@ public:
     bool poweredUp = false;
 
     /// Layer numbers compared with contacts, and the probe masks copied from the flow controller.
-    int groundLayerNo = -1, obstacleLayerNo = -1, zombieLayerNo = -1, jumpPadLayerNo = -1, movingCarLayerNo = -1,
-        spikesLayerNo = -1;
+    int groundLayerNo = -1, obstacleLayerNo = -1, zombieLayerNo = -1, jumpPadLayerNo = -1,
+        movingCarLayerNo = -1, spikesLayerNo = -1;
     int groundMask = 0, obstacleMask = 0, movingCarMask = 0, zombieMask = 0;
 
     // ---- engine callbacks ----------------------------------------------------------------------
@@ -130,7 +130,7 @@ public:
     /// The animator of the rig character (null when the figure has none).
     zs::Animator* anim() const;
 
-private:
+  private:
     void SetFlag(const char* name, bool on);
     void SetView(const zs::Ref<zs::GameObject>& view, bool on);
     void SetVelocityX(float vx);

@@ -10,7 +10,7 @@
 namespace game {
 
 class WeaponControls : public zs::ComponentT<WeaponControls> {
-public:
+  public:
     /// The figure; absent means the one on this object.
     zs::Ref<zs::Character> character;
     std::string FireButton = "Jump";
@@ -19,7 +19,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     /// A locked weapon gets no input at all, not even a held button from before the lock.
     void ClearFirearmInput(zs::Character& ch);
 };

@@ -16,7 +16,7 @@ namespace game {
 /// `kParentName`, and `kActivateNew` (whether a copy made on an empty queue is activated).
 template <class Derived>
 class EffectPool : public zs::ComponentT<Derived> {
-public:
+  public:
     /// The authored template (registered under the kind's own field name).
     zs::Ref<zs::GameObject> effectTemplate;
     int poolStartSize = 20;
@@ -46,7 +46,8 @@ public:
         if (!effectTemplate || !poolParent) return;
         queue_.Reserve(static_cast<size_t>(poolStartSize > 0 ? poolStartSize : 0));
         for (int i = 0; i < poolStartSize; ++i) {
-            zs::GameObject& copy = this->engine().Instantiate(*effectTemplate, &poolParent->transform(), false);
+            zs::GameObject& copy =
+                this->engine().Instantiate(*effectTemplate, &poolParent->transform(), false);
             copy.SetActive(false);
             queue_.Enqueue(copy);
             copies_.emplace_back(copy);
@@ -81,13 +82,13 @@ public:
         queue_.Enqueue(obj);
     }
 
-private:
+  private:
     PoolQueue queue_;
     std::vector<zs::Ref<zs::GameObject>> copies_;
 };
 
 class ObjectPoolBullet : public EffectPool<ObjectPoolBullet> {
-public:
+  public:
     static zs::Ref<ObjectPoolBullet> Instance;
     static zs::Ref<ObjectPoolBullet>& Slot() { return Instance; }
     static constexpr const char* kParentName = "PooledBullets";
@@ -99,7 +100,7 @@ public:
 };
 
 class ObjectPoolCoin : public EffectPool<ObjectPoolCoin> {
-public:
+  public:
     static zs::Ref<ObjectPoolCoin> instance;
     static zs::Ref<ObjectPoolCoin>& Slot() { return instance; }
     static constexpr const char* kParentName = "PooledCoins";
@@ -111,7 +112,7 @@ public:
 };
 
 class ObjectPoolCoinEffect : public EffectPool<ObjectPoolCoinEffect> {
-public:
+  public:
     static zs::Ref<ObjectPoolCoinEffect> instance;
     static zs::Ref<ObjectPoolCoinEffect>& Slot() { return instance; }
     static constexpr const char* kParentName = "PooledCoinEffects";
@@ -123,7 +124,7 @@ public:
 };
 
 class ObjectPoolDracoShell : public EffectPool<ObjectPoolDracoShell> {
-public:
+  public:
     static zs::Ref<ObjectPoolDracoShell> instance;
     static zs::Ref<ObjectPoolDracoShell>& Slot() { return instance; }
     static constexpr const char* kParentName = "PooledDracoShells";
@@ -135,7 +136,7 @@ public:
 };
 
 class ObjectPoolExp : public EffectPool<ObjectPoolExp> {
-public:
+  public:
     static zs::Ref<ObjectPoolExp> instance;
     static zs::Ref<ObjectPoolExp>& Slot() { return instance; }
     static constexpr const char* kParentName = "PooledExplosions";
@@ -147,7 +148,7 @@ public:
 };
 
 class ObjectPoolImpact : public EffectPool<ObjectPoolImpact> {
-public:
+  public:
     static zs::Ref<ObjectPoolImpact> instance;
     static zs::Ref<ObjectPoolImpact>& Slot() { return instance; }
     static constexpr const char* kParentName = "PooledImpacts";
@@ -159,7 +160,7 @@ public:
 };
 
 class ObjectPoolJumpEffect : public EffectPool<ObjectPoolJumpEffect> {
-public:
+  public:
     static zs::Ref<ObjectPoolJumpEffect> instance;
     static zs::Ref<ObjectPoolJumpEffect>& Slot() { return instance; }
     static constexpr const char* kParentName = "PooledJumpEffects";
@@ -171,7 +172,7 @@ public:
 };
 
 class ObjectPoolShotgunShell : public EffectPool<ObjectPoolShotgunShell> {
-public:
+  public:
     static zs::Ref<ObjectPoolShotgunShell> instance;
     static zs::Ref<ObjectPoolShotgunShell>& Slot() { return instance; }
     static constexpr const char* kParentName = "PooledShotgunShells";
@@ -184,7 +185,7 @@ public:
 
 /// Zombies rely on the explosion they take being active, so a new copy is activated too.
 class ObjectPoolZombieExplosion : public EffectPool<ObjectPoolZombieExplosion> {
-public:
+  public:
     static zs::Ref<ObjectPoolZombieExplosion> instance;
     static zs::Ref<ObjectPoolZombieExplosion>& Slot() { return instance; }
     static constexpr const char* kParentName = "PooledZombieExplosions";

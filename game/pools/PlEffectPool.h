@@ -19,7 +19,7 @@ struct EffectTemplateConfig {
 };
 
 class PlEffectPool : public zs::ComponentT<PlEffectPool> {
-public:
+  public:
     std::vector<EffectTemplateConfig> effectConfigs;
     std::map<std::string, PoolQueue, std::less<>> effectPools;
 
@@ -36,7 +36,8 @@ public:
 
 namespace zs {
 /// {"effectName": "Sparkle", "template": {"template": "Sparkle FX"}, "poolSize": 3}
-template <> struct FieldTraits<game::EffectTemplateConfig> {
+template <>
+struct FieldTraits<game::EffectTemplateConfig> {
     static void Load(game::EffectTemplateConfig& v, const nlohmann::json& j, LoadContext& ctx);
     static void Remap(game::EffectTemplateConfig& v, const RemapFn& map) {
         FieldTraits<Ref<GameObject>>::Remap(v.template_, map);

@@ -9,7 +9,7 @@
 namespace game {
 
 class PlayOnceAndDestroy : public zs::ComponentT<PlayOnceAndDestroy> {
-public:
+  public:
     zs::Ref<zs::ParticleSystem> star;
     bool hasPlayed = false;
     std::string hasPlayedKey = "HasPlayedParticle";

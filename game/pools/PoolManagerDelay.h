@@ -9,7 +9,7 @@
 namespace game {
 
 class PoolManagerDelay : public zs::ComponentT<PoolManagerDelay> {
-public:
+  public:
     /// Inactive at start; each carries one or more pools. Empty entries are skipped.
     std::vector<zs::Ref<zs::GameObject>> poolObjects;
     float delayBetweenPools = 0.5f;

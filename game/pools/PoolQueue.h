@@ -10,7 +10,7 @@
 namespace game {
 
 class PoolQueue {
-public:
+  public:
     void Reserve(size_t n) {
         if (n > ring_.size()) Grow(n);
     }
@@ -41,7 +41,7 @@ public:
         head_ = count_ = 0;
     }
 
-private:
+  private:
     void Grow(size_t n) {
         std::vector<zs::Ref<zs::GameObject>> next(n);
         for (size_t i = 0; i < count_; ++i) next[i] = std::move(ring_[(head_ + i) % ring_.size()]);

@@ -150,10 +150,14 @@ void FieldTraits<game::EffectTemplateConfig>::Load(game::EffectTemplateConfig& v
                                                    LoadContext& ctx) {
     if (!j.is_object()) ctx.Fail("expected {\"effectName\", \"template\", \"poolSize\"}");
     for (auto& [k, val] : j.items()) {
-        if (k == "effectName") FieldTraits<std::string>::Load(v.effectName, val, ctx);
-        else if (k == "template") FieldTraits<Ref<GameObject>>::Load(v.template_, val, ctx);
-        else if (k == "poolSize") FieldTraits<int>::Load(v.poolSize, val, ctx);
-        else ctx.Fail("unknown key '" + k + "'");
+        if (k == "effectName")
+            FieldTraits<std::string>::Load(v.effectName, val, ctx);
+        else if (k == "template")
+            FieldTraits<Ref<GameObject>>::Load(v.template_, val, ctx);
+        else if (k == "poolSize")
+            FieldTraits<int>::Load(v.poolSize, val, ctx);
+        else
+            ctx.Fail("unknown key '" + k + "'");
     }
 }
 }  // namespace zs

@@ -17,7 +17,7 @@ Pool* PoolToReturnTo(const zs::Component& self, const zs::Ref<Pool>& pool) {
 }  // namespace internal
 
 class ReturnBulletToPl : public zs::ComponentT<ReturnBulletToPl> {
-public:
+  public:
     zs::Ref<ObjectPoolBullet> obPool;
     void Start() override { obPool = engine().FindObjectOfType<ObjectPoolBullet>(); }
     void OnDisable() override {
@@ -26,7 +26,7 @@ public:
 };
 
 class ReturnDracoShell : public zs::ComponentT<ReturnDracoShell> {
-public:
+  public:
     zs::Ref<ObjectPoolDracoShell> dsPool;
     void Start() override { dsPool = engine().FindObjectOfType<ObjectPoolDracoShell>(); }
     void OnDisable() override {
@@ -35,7 +35,7 @@ public:
 };
 
 class ReturnExplToPool : public zs::ComponentT<ReturnExplToPool> {
-public:
+  public:
     zs::Ref<ObjectPoolExp> exPool;
     void Start() override { exPool = engine().FindObjectOfType<ObjectPoolExp>(); }
     void OnDisable() override {
@@ -44,7 +44,7 @@ public:
 };
 
 class ReturnImpactToPl : public zs::ComponentT<ReturnImpactToPl> {
-public:
+  public:
     zs::Ref<ObjectPoolImpact> poolImp;
     void Start() override { poolImp = engine().FindObjectOfType<ObjectPoolImpact>(); }
     void OnDisable() override {
@@ -53,7 +53,7 @@ public:
 };
 
 class ReturnShotgunShell : public zs::ComponentT<ReturnShotgunShell> {
-public:
+  public:
     zs::Ref<ObjectPoolShotgunShell> shPool;
     void Start() override { shPool = engine().FindObjectOfType<ObjectPoolShotgunShell>(); }
     void OnDisable() override {
@@ -63,7 +63,7 @@ public:
 
 /// Coin effects go back 3 s after each activation.
 class ReturnCoinEffToPool : public zs::ComponentT<ReturnCoinEffToPool> {
-public:
+  public:
     static constexpr double kDelay = 3.0;
     void OnEnable() override { StartRoutine(ReturnToPoolAfterDelay(), "ReturnToPoolAfterDelay"); }
     zs::Routine ReturnToPoolAfterDelay();
@@ -71,7 +71,7 @@ public:
 
 /// Stomp and jump effects go back 1.75 s after each activation.
 class ReturnJump : public zs::ComponentT<ReturnJump> {
-public:
+  public:
     static constexpr double kDelay = 1.75;
     void OnEnable() override { StartRoutine(ReturnToPoolAfterDelay(), "ReturnToPoolAfterDelay"); }
     zs::Routine ReturnToPoolAfterDelay();
@@ -79,7 +79,7 @@ public:
 
 /// Zombie explosions go back 3.25 s after each activation.
 class StopZexplodeParticle : public zs::ComponentT<StopZexplodeParticle> {
-public:
+  public:
     static constexpr double kDelay = 3.25;
     void OnEnable() override { StartRoutine(ReturnToPoolAfterDelay(), "ReturnToPoolAfterDelay"); }
     zs::Routine ReturnToPoolAfterDelay();
@@ -89,7 +89,7 @@ public:
 /// which hands it back through its return component. For bullets that hit nothing, impacts,
 /// explosions and shells.
 class DeactivateAfter : public zs::ComponentT<DeactivateAfter> {
-public:
+  public:
     float lifetime = 1;
     void OnEnable() override { StartRoutine(EndOfLife(), "EndOfLife"); }
     zs::Routine EndOfLife();

@@ -5,7 +5,7 @@
 namespace game {
 
 class ResetPlayerPrfffs : public zs::ComponentT<ResetPlayerPrfffs> {
-public:
+  public:
     void ResetPrefs();
 };
 

@@ -17,7 +17,9 @@ void StopWatcher::Awake() {
     instance = this;
 }
 
-void StopWatcher::StartStopWatchTime() { StartRoutine(StartStopwatchWithDelay(1.5f), "StartStopwatchWithDelay"); }
+void StopWatcher::StartStopWatchTime() {
+    StartRoutine(StartStopwatchWithDelay(1.5f), "StartStopwatchWithDelay");
+}
 
 zs::Routine StopWatcher::StartStopwatchWithDelay(float delay) {
     co_await zs::Wait(delay);

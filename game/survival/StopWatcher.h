@@ -8,7 +8,7 @@
 namespace game {
 
 class StopWatcher : public zs::ComponentT<StopWatcher> {
-public:
+  public:
     static zs::Ref<StopWatcher> instance;
 
     float startTime = 0;
@@ -27,7 +27,7 @@ public:
     /// "mm:ss", each part at least two digits.
     static std::string Format(float time);
 
-private:
+  private:
     zs::Routine StartStopwatchWithDelay(float delay);
 };
 

@@ -5,7 +5,7 @@
 namespace game {
 
 class StopwatchOnPlay : public zs::ComponentT<StopwatchOnPlay> {
-public:
+  public:
     void Start() override {
         if (StopWatcher::instance) StopWatcher::instance->StartStopWatchTime();
     }

@@ -8,7 +8,7 @@
 namespace game {
 
 class SurvivalGamemanager : public zs::ComponentT<SurvivalGamemanager> {
-public:
+  public:
     static zs::Ref<SurvivalGamemanager> instance;
     int survivalCount = 0;
     std::vector<zs::Ref<zs::Text>> survivalCountDisplays;

@@ -8,7 +8,8 @@ namespace game {
 zs::Ref<DelayForElements> DelayForElements::instance;
 
 void DelayForElements::ContinueToAds() {
-    Invoke("ShowPlayerSelect", [this] { engine().ui().Show("PlayerSelect", "VQG"); }, 1.25);
+    Invoke(
+        "ShowPlayerSelect", [this] { engine().ui().Show("PlayerSelect", "VQG"); }, 1.25);
 }
 
 }  // namespace game

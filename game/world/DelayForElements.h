@@ -5,7 +5,7 @@
 namespace game {
 
 class DelayForElements : public zs::ComponentT<DelayForElements> {
-public:
+  public:
     static zs::Ref<DelayForElements> instance;
     void Start() override { instance = this; }
     void ContinueToAds();

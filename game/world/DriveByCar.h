@@ -5,7 +5,7 @@
 namespace game {
 
 class DriveByCar : public zs::ComponentT<DriveByCar> {
-public:
+  public:
     static zs::Ref<DriveByCar> instance;
     void Awake() override;
     void DestroyDriveByCar();

@@ -10,7 +10,7 @@
 namespace game {
 
 class ObjectPoolZombie : public zs::ComponentT<ObjectPoolZombie> {
-public:
+  public:
     static zs::Ref<ObjectPoolZombie> instance;
 
     std::vector<zs::Ref<zs::GameObject>> zombieTemplates;

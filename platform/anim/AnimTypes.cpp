@@ -53,12 +53,19 @@ void RegisterAnimTypes(Registry& r) {
         .Field("relative", &TweenAnimation::relative)
         .Field("duration", &TweenAnimation::duration)
         .Enum("ease", &TweenAnimation::ease,
-              {{"Linear", Ease::Linear}, {"InQuad", Ease::InQuad}, {"OutQuad", Ease::OutQuad},
-               {"InOutQuad", Ease::InOutQuad}, {"InCubic", Ease::InCubic}, {"OutCubic", Ease::OutCubic},
-               {"InOutCubic", Ease::InOutCubic}, {"OutBack", Ease::OutBack}})
+              {{"Linear", Ease::Linear},
+               {"InQuad", Ease::InQuad},
+               {"OutQuad", Ease::OutQuad},
+               {"InOutQuad", Ease::InOutQuad},
+               {"InCubic", Ease::InCubic},
+               {"OutCubic", Ease::OutCubic},
+               {"InOutCubic", Ease::InOutCubic},
+               {"OutBack", Ease::OutBack}})
         .Field("loops", &TweenAnimation::loops)
         .Enum("loopType", &TweenAnimation::loopType,
-              {{"Restart", LoopType::Restart}, {"Yoyo", LoopType::Yoyo}, {"Incremental", LoopType::Incremental}})
+              {{"Restart", LoopType::Restart},
+               {"Yoyo", LoopType::Yoyo},
+               {"Incremental", LoopType::Incremental}})
         .Field("autoPlay", &TweenAnimation::autoPlay)
         .Op("Play", &TweenAnimation::Play)
         .Op("Rewind", &TweenAnimation::Rewind)

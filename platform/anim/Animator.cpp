@@ -90,8 +90,11 @@ void Animator::EnsureStarted() {
     if (rt_.started) return;
     rt_.started = true;
     if (!defaultState.empty()) {
-        if (FindState(defaultState) || states.empty()) Enter(defaultState, 0);
-        else engine().log().Error("Animator on '" + gameObject().name() + "': no state '" + defaultState + "'");
+        if (FindState(defaultState) || states.empty())
+            Enter(defaultState, 0);
+        else
+            engine().log().Error("Animator on '" + gameObject().name() + "': no state '" + defaultState +
+                                 "'");
     } else if (!states.empty()) {
         Enter(states.front().name, 0);
     }
@@ -114,7 +117,8 @@ void Animator::Enter(std::string_view state, double blendSeconds) {
 
 void Animator::Play(std::string_view state) {
     if (!states.empty() && !FindState(state)) {
-        engine().log().Error("Animator on '" + gameObject().name() + "': no state '" + std::string(state) + "'");
+        engine().log().Error("Animator on '" + gameObject().name() + "': no state '" + std::string(state) +
+                             "'");
         return;
     }
     Enter(state, 0);
@@ -126,7 +130,8 @@ void Animator::CrossFade(std::string_view state, float normalizedDuration) {
 
 void Animator::CrossFadeInFixedTime(std::string_view state, float seconds) {
     if (!states.empty() && !FindState(state)) {
-        engine().log().Error("Animator on '" + gameObject().name() + "': no state '" + std::string(state) + "'");
+        engine().log().Error("Animator on '" + gameObject().name() + "': no state '" + std::string(state) +
+                             "'");
         return;
     }
     Enter(state, std::max(0.f, seconds));
@@ -136,9 +141,7 @@ int Animator::AddListener(std::function<void(const std::string&)> fn) {
     return rt_.listeners.Add(std::move(fn));
 }
 
-void Animator::RemoveListener(int id) {
-    rt_.listeners.Remove(id);
-}
+void Animator::RemoveListener(int id) { rt_.listeners.Remove(id); }
 
 // ---- per frame -------------------------------------------------------------------------------
 
@@ -146,9 +149,11 @@ void Animator::Start() {
     EnsureStarted();
     for (auto& t : transitions) {
         if (t.from != "Any" && !FindState(t.from))
-            engine().log().Error("Animator on '" + gameObject().name() + "': transition from unknown state '" + t.from + "'");
+            engine().log().Error("Animator on '" + gameObject().name() +
+                                 "': transition from unknown state '" + t.from + "'");
         if (!FindState(t.to))
-            engine().log().Error("Animator on '" + gameObject().name() + "': transition to unknown state '" + t.to + "'");
+            engine().log().Error("Animator on '" + gameObject().name() + "': transition to unknown state '" +
+                                 t.to + "'");
     }
 }
 
@@ -231,8 +236,7 @@ void Animator::FireEvents(const AnimatorState& s, double from, double to, bool i
         lastIndex = pick;
         const AnimatorEvent& e = s.events[pick];
         if (e.binding.op) e.binding.Invoke();
-        if (!e.name.empty())
-            rt_.listeners.Notify(e.name);
+        if (!e.name.empty()) rt_.listeners.Notify(e.name);
         if (serial != rt_.serial || !isActiveAndEnabled()) return;
     }
 }
@@ -243,12 +247,18 @@ bool Animator::Holds(const AnimatorCondition& c) const {
     const float number = !p ? 0.f : p->kind == Param::Kind::Float ? p->f : static_cast<float>(p->i);
     using M = AnimatorCondition::Mode;
     switch (c.mode) {
-        case M::True: return p && p->b;
-        case M::False: return !p || !p->b;
-        case M::Trigger: return p && p->kind == Param::Kind::Trigger && p->b;
-        case M::Equals: return number == c.value;
-        case M::Greater: return number > c.value;
-        case M::Less: return number < c.value;
+        case M::True:
+            return p && p->b;
+        case M::False:
+            return !p || !p->b;
+        case M::Trigger:
+            return p && p->kind == Param::Kind::Trigger && p->b;
+        case M::Equals:
+            return number == c.value;
+        case M::Greater:
+            return number > c.value;
+        case M::Less:
+            return number < c.value;
     }
     return false;
 }
@@ -288,7 +298,9 @@ void FieldTraits<AnimatorEvent>::Load(AnimatorEvent& v, const nlohmann::json& j,
     r.Read("name", v.name);
     r.Read("binding", v.binding);
 }
-void FieldTraits<AnimatorEvent>::Remap(AnimatorEvent& v, const RemapFn& map) { FieldTraits<Binding>::Remap(v.binding, map); }
+void FieldTraits<AnimatorEvent>::Remap(AnimatorEvent& v, const RemapFn& map) {
+    FieldTraits<Binding>::Remap(v.binding, map);
+}
 
 void FieldTraits<AnimatorState>::Load(AnimatorState& v, const nlohmann::json& j, LoadContext& ctx) {
     internal::StructReader r(j, ctx, "a state", {"name", "length", "loop", "events"});
@@ -318,12 +330,15 @@ void FieldTraits<AnimatorCondition>::Load(AnimatorCondition& v, const nlohmann::
             v.mode = m;
             found = true;
         }
-    if (!found) ctx.Fail("unknown condition mode '" + mode + "' (expected true, false, trigger, equals, greater, less)");
+    if (!found)
+        ctx.Fail("unknown condition mode '" + mode +
+                 "' (expected true, false, trigger, equals, greater, less)");
     r.Read("value", v.value);
 }
 
 void FieldTraits<AnimatorTransition>::Load(AnimatorTransition& v, const nlohmann::json& j, LoadContext& ctx) {
-    internal::StructReader r(j, ctx, "a transition", {"from", "to", "conditions", "duration", "exitTime", "toSelf"});
+    internal::StructReader r(j, ctx, "a transition",
+                             {"from", "to", "conditions", "duration", "exitTime", "toSelf"});
     r.Require("from", v.from);
     r.Require("to", v.to);
     r.Read("conditions", v.conditions);

@@ -56,7 +56,7 @@ struct AnimatorTransition {
 };
 
 class Animator : public ComponentT<Animator> {
-public:
+  public:
     /// Entered when the animator first runs and after it is re-enabled; empty means the first
     /// authored state, or none.
     std::string defaultState;
@@ -106,7 +106,7 @@ public:
     void LateUpdate() override;
     void OnDisable() override;
 
-private:
+  private:
     struct Param {
         std::string name;
         enum class Kind { Bool, Int, Float, Trigger } kind = Kind::Bool;
@@ -141,18 +141,22 @@ private:
     Runtime rt_;
 };
 
-template <> struct FieldTraits<AnimatorEvent> {
+template <>
+struct FieldTraits<AnimatorEvent> {
     static void Load(AnimatorEvent& v, const nlohmann::json& j, LoadContext& ctx);
     static void Remap(AnimatorEvent& v, const RemapFn& map);
 };
-template <> struct FieldTraits<AnimatorState> {
+template <>
+struct FieldTraits<AnimatorState> {
     static void Load(AnimatorState& v, const nlohmann::json& j, LoadContext& ctx);
     static void Remap(AnimatorState& v, const RemapFn& map);
 };
-template <> struct FieldTraits<AnimatorCondition> {
+template <>
+struct FieldTraits<AnimatorCondition> {
     static void Load(AnimatorCondition& v, const nlohmann::json& j, LoadContext& ctx);
 };
-template <> struct FieldTraits<AnimatorTransition> {
+template <>
+struct FieldTraits<AnimatorTransition> {
     static void Load(AnimatorTransition& v, const nlohmann::json& j, LoadContext& ctx);
 };
 

@@ -10,7 +10,7 @@
 namespace zs {
 
 class EventListeners {
-public:
+  public:
     using Fn = std::function<void(const std::string& event)>;
 
     /// Returns an id for Remove.
@@ -33,7 +33,7 @@ public:
         std::erase_if(entries_, [](const Entry& e) { return !e.fn; });
     }
 
-private:
+  private:
     struct Entry {
         int id;
         Fn fn;

@@ -20,7 +20,8 @@ const SkeletonClip* SkeletonAnimation::FindClip(std::string_view name) const {
 
 TrackEntry& SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop) {
     if (track < 0 || track >= kMaxTracks) {
-        engine().log().Error("SkeletonAnimation on '" + gameObject().name() + "': invalid track " + std::to_string(track));
+        engine().log().Error("SkeletonAnimation on '" + gameObject().name() + "': invalid track " +
+                             std::to_string(track));
         rt_.scratch = TrackEntry{};
         return rt_.scratch;
     }
@@ -32,7 +33,8 @@ TrackEntry& SkeletonAnimation::SetAnimation(int track, std::string_view name, bo
     TrackEntry& e = rt_.tracks[track];
     const SkeletonClip* clip = FindClip(name);
     if (!clip) {
-        engine().log().Error("SkeletonAnimation on '" + gameObject().name() + "': no animation '" + std::string(name) + "'");
+        engine().log().Error("SkeletonAnimation on '" + gameObject().name() + "': no animation '" +
+                             std::string(name) + "'");
         return e;
     }
     e = TrackEntry{};
@@ -62,9 +64,7 @@ int SkeletonAnimation::AddListener(std::function<void(const std::string&)> fn) {
     return rt_.listeners.Add(std::move(fn));
 }
 
-void SkeletonAnimation::RemoveListener(int id) {
-    rt_.listeners.Remove(id);
-}
+void SkeletonAnimation::RemoveListener(int id) { rt_.listeners.Remove(id); }
 
 void SkeletonAnimation::EnsureStartingAnimation() {
     if (rt_.startingSet) return;
@@ -115,7 +115,8 @@ void SkeletonAnimation::AdvanceTrack(size_t index, double dt) {
     }
 }
 
-bool SkeletonAnimation::Fire(size_t index, const SkeletonClip& clip, double from, double to, bool includeEnd) {
+bool SkeletonAnimation::Fire(size_t index, const SkeletonClip& clip, double from, double to,
+                             bool includeEnd) {
     // In time order (ties in authored order). A handler may set another animation on this track
     // or switch the figure off; then the rest of this step's events are dropped.
     const unsigned serial = rt_.serial[index];
@@ -150,7 +151,9 @@ void FieldTraits<SkeletonEvent>::Load(SkeletonEvent& v, const nlohmann::json& j,
     r.Require("name", v.name);
     r.Read("binding", v.binding);
 }
-void FieldTraits<SkeletonEvent>::Remap(SkeletonEvent& v, const RemapFn& map) { FieldTraits<Binding>::Remap(v.binding, map); }
+void FieldTraits<SkeletonEvent>::Remap(SkeletonEvent& v, const RemapFn& map) {
+    FieldTraits<Binding>::Remap(v.binding, map);
+}
 
 void FieldTraits<SkeletonClip>::Load(SkeletonClip& v, const nlohmann::json& j, LoadContext& ctx) {
     internal::StructReader r(j, ctx, "an animation", {"name", "duration", "events"});

@@ -40,7 +40,7 @@ struct TrackEntry {
 };
 
 class SkeletonAnimation : public ComponentT<SkeletonAnimation> {
-public:
+  public:
     std::vector<SkeletonClip> animations;
     /// Set on track 0 when the figure first becomes enabled; "" for none.
     std::string startingAnimation;
@@ -66,7 +66,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     const SkeletonClip* FindClip(std::string_view name) const;
     void EnsureStartingAnimation();
     void AdvanceTrack(size_t index, double dt);
@@ -88,11 +88,13 @@ private:
     Runtime rt_;
 };
 
-template <> struct FieldTraits<SkeletonEvent> {
+template <>
+struct FieldTraits<SkeletonEvent> {
     static void Load(SkeletonEvent& v, const nlohmann::json& j, LoadContext& ctx);
     static void Remap(SkeletonEvent& v, const RemapFn& map);
 };
-template <> struct FieldTraits<SkeletonClip> {
+template <>
+struct FieldTraits<SkeletonClip> {
     static void Load(SkeletonClip& v, const nlohmann::json& j, LoadContext& ctx);
     static void Remap(SkeletonClip& v, const RemapFn& map);
 };

@@ -102,7 +102,8 @@ void PlayableDirector::SetAsset(std::string name) {
             }
     }
     if (index == -3) {
-        engine().log().Error("PlayableDirector on '" + gameObject().name() + "': no timeline asset '" + name + "'");
+        engine().log().Error("PlayableDirector on '" + gameObject().name() + "': no timeline asset '" + name +
+                             "'");
         return;
     }
     rt_.assetIndex = index;
@@ -171,7 +172,9 @@ void PlayableDirector::Update() {
     FireUpTo(dur);
     if (serial != rt_.serial) return;
     switch (wrap) {
-        case WrapMode::Hold: ApplyActivation(dur); return;
+        case WrapMode::Hold:
+            ApplyActivation(dur);
+            return;
         case WrapMode::None:
             ApplyActivation(dur);
             if (serial == rt_.serial) Stop();

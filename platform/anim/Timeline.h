@@ -35,7 +35,7 @@ enum class PlayState { Stopped, Playing, Paused };
 enum class WrapMode { Hold, Loop, None };
 
 class PlayableDirector : public ComponentT<PlayableDirector> {
-public:
+  public:
     /// Plays from the start each time the director becomes enabled.
     bool playOnAwake = false;
     /// Seconds; 0 means until the last signal or clip end.
@@ -76,7 +76,7 @@ public:
     void OnDisable() override;
     void Update() override;
 
-private:
+  private:
     const std::vector<ActivationTrack>& tracks() const;
     std::vector<TimelineSignal>& activeSignals();
     void SortSignals();
@@ -92,7 +92,7 @@ private:
         int assetIndex = -1;    // -1: own tracks, -2: loaded
         TimelineAsset loaded;   // a copy of an asset of the loaded content
         std::string assetName;
-        unsigned serial = 0;    // bumped by every jump or state change, so signal firing can stop
+        unsigned serial = 0;  // bumped by every jump or state change, so signal firing can stop
         Runtime() = default;
         Runtime(const Runtime&) : Runtime() {}
         Runtime& operator=(const Runtime&) = delete;
@@ -100,15 +100,18 @@ private:
     Runtime rt_;
 };
 
-template <> struct FieldTraits<ActivationTrack> {
+template <>
+struct FieldTraits<ActivationTrack> {
     static void Load(ActivationTrack& v, const nlohmann::json& j, LoadContext& ctx);
     static void Remap(ActivationTrack& v, const RemapFn& map);
 };
-template <> struct FieldTraits<TimelineSignal> {
+template <>
+struct FieldTraits<TimelineSignal> {
     static void Load(TimelineSignal& v, const nlohmann::json& j, LoadContext& ctx);
     static void Remap(TimelineSignal& v, const RemapFn& map);
 };
-template <> struct FieldTraits<TimelineAsset> {
+template <>
+struct FieldTraits<TimelineAsset> {
     static void Load(TimelineAsset& v, const nlohmann::json& j, LoadContext& ctx);
     static void Remap(TimelineAsset& v, const RemapFn& map);
 };

@@ -15,8 +15,12 @@ void TweenAnimation::Play() {
         case Kind::LocalMoveX:
             rt_.handle = tw.LocalMoveX(t, relative ? rt_.startPosition.x + to.x : to.x, duration);
             break;
-        case Kind::LocalMove: rt_.handle = tw.LocalMove(t, relative ? rt_.startPosition + to : to, duration); break;
-        case Kind::LocalScale: rt_.handle = tw.LocalScale(t, relative ? rt_.startScale + to : to, duration); break;
+        case Kind::LocalMove:
+            rt_.handle = tw.LocalMove(t, relative ? rt_.startPosition + to : to, duration);
+            break;
+        case Kind::LocalScale:
+            rt_.handle = tw.LocalScale(t, relative ? rt_.startScale + to : to, duration);
+            break;
     }
     rt_.handle.SetEase(ease).SetLoops(loops, loopType);
 }

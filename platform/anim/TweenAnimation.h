@@ -8,7 +8,7 @@
 namespace zs {
 
 class TweenAnimation : public ComponentT<TweenAnimation> {
-public:
+  public:
     enum class Kind { LocalMoveX, LocalMove, LocalScale };
 
     Kind kind = Kind::LocalMove;
@@ -33,7 +33,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     struct Runtime {
         TweenHandle handle;
         Vec2 startPosition, startScale;

@@ -12,11 +12,16 @@ namespace zs {
 float Evaluate(Ease e, float t) {
     t = Clamp01(t);
     switch (e) {
-        case Ease::Linear: return t;
-        case Ease::InQuad: return t * t;
-        case Ease::OutQuad: return t * (2 - t);
-        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-        case Ease::InCubic: return t * t * t;
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return t * t;
+        case Ease::OutQuad:
+            return t * (2 - t);
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case Ease::InCubic:
+            return t * t * t;
         case Ease::OutCubic: {
             const float u = 1 - t;
             return 1 - u * u * u;
@@ -90,7 +95,7 @@ std::string RichTextPrefix(std::string_view text, int visible) {
 }
 
 class Tween {
-public:
+  public:
     enum class Kind { MoveX, Move, Scale, Text, Float };
 
     Kind kind = Kind::Float;
@@ -116,7 +121,9 @@ public:
     void Startup() {
         startedUp = true;
         switch (kind) {
-            case Kind::MoveX: from[0] = transform->localPosition().x; break;
+            case Kind::MoveX:
+                from[0] = transform->localPosition().x;
+                break;
             case Kind::Move:
                 from[0] = transform->localPosition().x;
                 from[1] = transform->localPosition().y;
@@ -126,7 +133,8 @@ public:
                 from[1] = transform->localScale().y;
                 break;
             case Kind::Text:
-            case Kind::Float: break;
+            case Kind::Float:
+                break;
         }
     }
 
@@ -144,14 +152,20 @@ public:
                 transform->SetLocalPosition(pos);
                 break;
             }
-            case Kind::Move: transform->SetLocalPosition({value(0), value(1)}); break;
-            case Kind::Scale: transform->SetLocalScale({value(0), value(1)}); break;
+            case Kind::Move:
+                transform->SetLocalPosition({value(0), value(1)});
+                break;
+            case Kind::Scale:
+                transform->SetLocalScale({value(0), value(1)});
+                break;
             case Kind::Text: {
                 const int n = std::clamp(static_cast<int>(std::floor(p * textLength + 1e-4f)), 0, textLength);
                 label->text = RichTextPrefix(toText, n);
                 break;
             }
-            case Kind::Float: setter(value(0)); break;
+            case Kind::Float:
+                setter(value(0));
+                break;
         }
     }
 
@@ -219,8 +233,10 @@ TweenHandle& TweenHandle::OnComplete(std::function<void()> fn) {
 
 void TweenHandle::Kill(bool complete) {
     if (!active()) return;
-    if (complete) t_->Complete();
-    else t_->Finish(false);
+    if (complete)
+        t_->Complete();
+    else
+        t_->Finish(false);
 }
 
 Tweens::Tweens(Engine& e) : engine_(e) { tweens_.reserve(64); }
@@ -280,7 +296,8 @@ TweenHandle Tweens::TextReveal(Text& label, std::string to, float duration) {
     return Add(std::move(t));
 }
 
-TweenHandle Tweens::Float(Object& owner, float from, float to, float duration, std::function<void(float)> setter) {
+TweenHandle Tweens::Float(Object& owner, float from, float to, float duration,
+                          std::function<void(float)> setter) {
     auto t = std::make_shared<Tween>();
     t->kind = Tween::Kind::Float;
     t->target = Ref<Object>(&owner);
@@ -299,8 +316,10 @@ void Tweens::KillAll(bool complete) {
     for (size_t i = 0; i < n && i < tweens_.size(); ++i) {
         auto t = tweens_[i];
         if (!t->alive) continue;
-        if (complete) t->Complete();
-        else t->Finish(false);
+        if (complete)
+            t->Complete();
+        else
+            t->Finish(false);
     }
     if (!updating_) std::erase_if(tweens_, [](const auto& t) { return !t->alive; });
 }
@@ -312,8 +331,10 @@ int Tweens::Kill(const Object& target, bool complete) {
         auto t = tweens_[i];
         if (!t->alive || (t->targetRaw != &target && t->ownerObject != &target)) continue;
         ++count;
-        if (complete) t->Complete();
-        else t->Finish(false);
+        if (complete)
+            t->Complete();
+        else
+            t->Finish(false);
     }
     if (!updating_) std::erase_if(tweens_, [](const auto& t) { return !t->alive; });
     return count;

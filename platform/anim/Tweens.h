@@ -36,7 +36,7 @@ class Tween;
 /// A handle that reads as inactive once the tween has completed or been killed. Calls on an
 /// inactive handle do nothing.
 class TweenHandle {
-public:
+  public:
     TweenHandle() = default;
     explicit TweenHandle(std::shared_ptr<Tween> t) : t_(std::move(t)) {}
     bool active() const;
@@ -49,12 +49,12 @@ public:
     /// Stops the tween; with `complete` it first jumps to its end value and runs OnComplete.
     void Kill(bool complete = false);
 
-private:
+  private:
     std::shared_ptr<Tween> t_;
 };
 
 class Tweens {
-public:
+  public:
     explicit Tweens(Engine& engine);
     ~Tweens();
     Tweens(const Tweens&) = delete;
@@ -63,7 +63,9 @@ public:
     /// in the frame that creates it.
     TweenHandle LocalMoveX(Transform& t, float to, float duration);
     TweenHandle LocalMove(Transform& t, float toX, float toY, float duration);
-    TweenHandle LocalMove(Transform& t, Vec2 to, float duration) { return LocalMove(t, to.x, to.y, duration); }
+    TweenHandle LocalMove(Transform& t, Vec2 to, float duration) {
+        return LocalMove(t, to.x, to.y, duration);
+    }
     TweenHandle LocalScale(Transform& t, Vec2 to, float duration);
     /// Reveals `to` character by character from the start, writing `Text::text` as it goes;
     /// rich-text tags count as no characters. Ends with `text == to`.
@@ -81,7 +83,7 @@ public:
     /// Advances every tween by `dt` seconds of scaled time.
     void Update(double dt);
 
-private:
+  private:
     TweenHandle Add(std::shared_ptr<Tween> t);
 
     Engine& engine_;

@@ -15,7 +15,7 @@ class Engine;
 /// A clip is synthesised from parameters by the backend; no audio files are used.
 struct AudioClip {
     std::string name;
-    float length = 0.2f;      ///< seconds
+    float length = 0.2f;         ///< seconds
     std::string voice = "tone";  ///< synth kind: tone, noise, shot, blip, chord, ...
     float frequency = 440;
     float volume = 1;
@@ -24,7 +24,7 @@ using ClipRef = std::shared_ptr<const AudioClip>;
 
 /// Plays clips; the sink of the presentation.
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     /// Starts one sound. `volume` is final: source, clip and listener volume multiplied (0 for a
     /// muted source). `source` only identifies the sounds of one AudioSource; one source may
@@ -37,12 +37,17 @@ public:
 };
 
 class AudioSource : public ComponentT<AudioSource> {
-public:
+  public:
     AudioSource() = default;
     /// A copy carries the settings but is silent until played.
     AudioSource(const AudioSource& o)
-        : ComponentT<AudioSource>(o), clip(o.clip), volume(o.volume), pitch(o.pitch), loop(o.loop),
-          playOnAwake(o.playOnAwake), mute(o.mute) {}
+        : ComponentT<AudioSource>(o),
+          clip(o.clip),
+          volume(o.volume),
+          pitch(o.pitch),
+          loop(o.loop),
+          playOnAwake(o.playOnAwake),
+          mute(o.mute) {}
 
     ClipRef clip;
     float volume = 1;
@@ -65,14 +70,14 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     double Duration(const AudioClip& c) const;
     double endsAt_ = -1;         // scaled time the clip ends; infinity while looping
     double oneShotsEndAt_ = -1;  // scaled time the last one-shot ends
 };
 
 class Audio {
-public:
+  public:
     explicit Audio(Engine& engine) : engine_(engine) {}
     float listenerVolume() const { return listenerVolume_; }
     /// Clamped to 0..1 and passed on to the backend.
@@ -84,7 +89,7 @@ public:
     void Stopped(const void* source);
     void Update() {}
 
-private:
+  private:
     Engine& engine_;
     float listenerVolume_ = 1;
     AudioBackend* backend_ = nullptr;
@@ -92,7 +97,8 @@ private:
 
 /// Clips are named in content: "clip": "GunShot" (or null). The name is resolved once every
 /// file is read, so a clip may be declared in another file.
-template <> struct FieldTraits<ClipRef> {
+template <>
+struct FieldTraits<ClipRef> {
     static void Load(ClipRef& v, const nlohmann::json& j, LoadContext& ctx);
 };
 

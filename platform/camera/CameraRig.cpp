@@ -32,7 +32,9 @@ void CameraView::OnEnable() { engine().camera().Enabled(*this); }
 void CameraView::OnDisable() { engine().camera().Disabled(*this); }
 
 void ImpulseSource::GenerateImpulse() { GenerateImpulse(1.f); }
-void ImpulseSource::GenerateImpulse(float force) { engine().camera().AddImpulse(amplitude * force, duration); }
+void ImpulseSource::GenerateImpulse(float force) {
+    engine().camera().AddImpulse(amplitude * force, duration);
+}
 
 // ---- rig -----------------------------------------------------------------------------------
 
@@ -107,7 +109,8 @@ void CameraRig::LateUpdate(double dt) {
         const float fade = 1 - im.age / im.duration;
         const float phase = static_cast<float>(im.seed) * 2.39996323f;  // golden angle
         const float a = im.amplitude * fade;
-        shake_ += Vec2{a * std::sin(kTwoPi * 23.f * now + phase), a * std::sin(kTwoPi * 29.f * now + phase * 1.7f)};
+        shake_ +=
+            Vec2{a * std::sin(kTwoPi * 23.f * now + phase), a * std::sin(kTwoPi * 29.f * now + phase * 1.7f)};
         return false;
     });
 }
@@ -126,7 +129,8 @@ void RegisterCameraTypes(Registry& r) {
         .Field("amplitude", &ImpulseSource::amplitude)
         .Field("duration", &ImpulseSource::duration)
         .Op("GenerateImpulse", static_cast<void (ImpulseSource::*)()>(&ImpulseSource::GenerateImpulse))
-        .Op("GenerateImpulseWithForce", static_cast<void (ImpulseSource::*)(float)>(&ImpulseSource::GenerateImpulse));
+        .Op("GenerateImpulseWithForce",
+            static_cast<void (ImpulseSource::*)(float)>(&ImpulseSource::GenerateImpulse));
 }
 
 }  // namespace zs

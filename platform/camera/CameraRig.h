@@ -16,7 +16,7 @@ class Engine;
 /// most recently enabled one wins. Switching a view's object on or off is how content switches
 /// cameras.
 class CameraView : public ComponentT<CameraView> {
-public:
+  public:
     int priority = 10;
     /// The view centres on this object (plus `offset`); without one, on its own object.
     Ref<GameObject> follow;
@@ -35,14 +35,14 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class CameraRig;
     long long enabledSerial_ = 0;
 };
 
 /// Fires camera shakes: each impulse has amplitude × force and decays to nothing over `duration`.
 class ImpulseSource : public ComponentT<ImpulseSource> {
-public:
+  public:
     float amplitude = 0.3f;
     float duration = 0.25f;
     void GenerateImpulse();
@@ -50,7 +50,7 @@ public:
 };
 
 class CameraRig {
-public:
+  public:
     explicit CameraRig(Engine& engine);
 
     CameraView* liveView() const;
@@ -67,7 +67,7 @@ public:
 
     void LateUpdate(double dt);
 
-private:
+  private:
     friend class CameraView;
     void Enabled(CameraView& v);
     void Disabled(CameraView& v);

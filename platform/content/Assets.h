@@ -14,14 +14,16 @@ namespace zs {
 struct TimelineAsset;
 
 class Assets {
-public:
+  public:
     Assets();
     ~Assets();
 
     GameObject* FindTemplate(std::string_view name) const;
     /// Takes a built template; replaces none (a duplicate name returns null).
     GameObject* AddTemplate(std::unique_ptr<GameObject> root);
-    const std::map<std::string, std::unique_ptr<GameObject>, std::less<>>& templates() const { return templates_; }
+    const std::map<std::string, std::unique_ptr<GameObject>, std::less<>>& templates() const {
+        return templates_;
+    }
     /// Drops a template (and its scene entry, if it is a scene); false if there is none.
     bool RemoveTemplate(std::string_view name);
 
@@ -39,7 +41,7 @@ public:
     std::shared_ptr<const TimelineAsset> FindTimeline(std::string_view name) const;
     void AddTimeline(std::string name, std::shared_ptr<const TimelineAsset> t);
 
-private:
+  private:
     std::map<std::string, std::unique_ptr<GameObject>, std::less<>> templates_;
     std::vector<std::string> scenes_;
     std::map<std::string, ClipRef, std::less<>> clips_;

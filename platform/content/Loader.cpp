@@ -5,9 +5,8 @@
 #include <fstream>
 #include <functional>
 #include <initializer_list>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/content/Assets.h"
 #include "platform/content/Registry.h"
@@ -41,7 +40,7 @@ bool OneOf(const std::string& key, std::initializer_list<const char*> keys) {
 /// One load of one or more files. Everything it adds to the assets is recorded so that a failed
 /// load can take it out again.
 class Loading final : public LoadContext {
-public:
+  public:
     explicit Loading(Engine& engine) : engine_(engine) {}
 
     [[noreturn]] void Fail(const std::string& message) override {
@@ -60,7 +59,7 @@ public:
 
     void Run(const std::vector<ContentLoader::Source>& sources);
 
-private:
+  private:
     struct Deferred {
         std::function<void()> fn;
         std::string file;
@@ -94,9 +93,9 @@ private:
     Engine& engine_;
     std::string file_;
     std::vector<std::string> path_;
-    GameObject* root_ = nullptr;     // of the template or scene being read
-    std::string rootDescription_;    // "template 'X'" / "scene 'X'", for messages
-    GameObject* object_ = nullptr;   // whose component is being read
+    GameObject* root_ = nullptr;    // of the template or scene being read
+    std::string rootDescription_;   // "template 'X'" / "scene 'X'", for messages
+    GameObject* object_ = nullptr;  // whose component is being read
     std::vector<Deferred> deferred_;
     std::vector<std::string> addedTemplates_;
     std::vector<std::string> addedClips_;
@@ -116,7 +115,8 @@ json Loading::Parse(const std::string& text) {
     try {
         return json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
     } catch (const json::parse_error& e) {
-        // Drop the library's "[json.exception.parse_error.101] " prefix; keep "parse error at line L, column C: ...".
+        // Drop the library's "[json.exception.parse_error.101] " prefix; keep "parse error at line L, column
+        // C: ...".
         std::string what = e.what();
         const size_t cut = what.find("] ");
         if (what.rfind("[json.exception", 0) == 0 && cut != std::string::npos) what = what.substr(cut + 2);
@@ -157,7 +157,8 @@ void Loading::AddLayers(const json& doc) {
         if (name.empty()) Fail("a layer needs a name");
         if (physics.NameToLayer(name) >= 0) continue;  // declaring a known layer again is harmless
         if (physics.AddLayer(name) < 0)
-            Fail("cannot add layer '" + name + "': all " + std::to_string(PhysicsWorld::kMaxLayers) + " layers are in use");
+            Fail("cannot add layer '" + name + "': all " + std::to_string(PhysicsWorld::kMaxLayers) +
+                 " layers are in use");
     }
 }
 
@@ -236,7 +237,8 @@ void Loading::LoadRoot(const json& j, bool scene) {
     Read(j, "name", name);
     if (assets().FindTemplate(name)) {
         LoadPathScope at(*this, "name");
-        Fail(std::string(assets().FindScene(name) ? "duplicate scene '" : "duplicate template '") + name + "'");
+        Fail(std::string(assets().FindScene(name) ? "duplicate scene '" : "duplicate template '") + name +
+             "'");
     }
     auto root = std::make_unique<GameObject>(name);
     root_ = root.get();
@@ -252,7 +254,8 @@ void Loading::LoadRoot(const json& j, bool scene) {
 void Loading::FillObject(GameObject& g, const json& j) {
     if (!j.is_object()) Fail("expected an object");
     for (auto& [key, value] : j.items()) {
-        if (OneOf(key, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"}))
+        if (OneOf(key, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components",
+                        "children"}))
             continue;
         LoadPathScope at(*this, key);
         Fail("unknown key '" + key + "'");

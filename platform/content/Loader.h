@@ -13,7 +13,7 @@ class Engine;
 class GameObject;
 
 class ContentLoader {
-public:
+  public:
     /// One content file: the name used in messages, and its text.
     struct Source {
         std::string name;

@@ -66,7 +66,8 @@ void FieldTraits<Color>::Load(Color& v, const nlohmann::json& j, LoadContext& ct
         }
         ctx.Fail("expected a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a]");
     }
-    if (!j.is_array() || (j.size() != 3 && j.size() != 4)) ctx.Fail("expected a colour \"#rrggbb\" or [r, g, b, a]");
+    if (!j.is_array() || (j.size() != 3 && j.size() != 4))
+        ctx.Fail("expected a colour \"#rrggbb\" or [r, g, b, a]");
     for (auto& e : j)
         if (!e.is_number()) ctx.Fail("expected a colour \"#rrggbb\" or [r, g, b, a]");
     v = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.f};
@@ -100,7 +101,8 @@ void FieldTraits<Binding>::Load(Binding& b, const nlohmann::json& j, LoadContext
         !j["op"].is_string())
         ctx.Fail("expected a binding {\"component\": type, \"op\": name, \"target\"?: ref, \"arg\"?: value}");
     for (auto& [k, _] : j.items())
-        if (k != "component" && k != "op" && k != "target" && k != "arg") ctx.Fail("unknown binding key '" + k + "'");
+        if (k != "component" && k != "op" && k != "target" && k != "arg")
+            ctx.Fail("unknown binding key '" + k + "'");
     const std::string type = j["component"].get<std::string>();
     const std::string op = j["op"].get<std::string>();
     b.type = Registry::Instance().Find(type);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -19,8 +20,6 @@
 #include <utility>
 #include <variant>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -33,13 +32,13 @@ class Assets;
 
 /// A load failure; `what()` is the one line "file: path: message".
 class LoadError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 /// What a field loader may ask of the content loader.
 class LoadContext {
-public:
+  public:
     virtual ~LoadContext() = default;
     /// Stops loading with "file: path: message" for the value being read.
     [[noreturn]] virtual void Fail(const std::string& message) = 0;
@@ -60,13 +59,13 @@ public:
 
 /// Names a part of the value being read for as long as it lives.
 class LoadPathScope {
-public:
+  public:
     LoadPathScope(LoadContext& ctx, std::string segment) : ctx_(ctx) { ctx_.PushPath(std::move(segment)); }
     ~LoadPathScope() { ctx_.PopPath(); }
     LoadPathScope(const LoadPathScope&) = delete;
     LoadPathScope& operator=(const LoadPathScope&) = delete;
 
-private:
+  private:
     LoadContext& ctx_;
 };
 
@@ -82,7 +81,8 @@ enum class ArgKind { None, Bool, Int, Float, String };
 template <class V, class = void>
 struct FieldTraits;
 
-template <> struct FieldTraits<bool> {
+template <>
+struct FieldTraits<bool> {
     static void Load(bool& v, const nlohmann::json& j, LoadContext& ctx) {
         if (!j.is_boolean()) ctx.Fail("expected true or false");
         v = j.get<bool>();
@@ -102,24 +102,32 @@ struct FieldTraits<V, std::enable_if_t<std::is_floating_point_v<V>>> {
         v = j.get<V>();
     }
 };
-template <> struct FieldTraits<std::string> {
+template <>
+struct FieldTraits<std::string> {
     static void Load(std::string& v, const nlohmann::json& j, LoadContext& ctx) {
         if (!j.is_string()) ctx.Fail("expected a string");
         v = j.get<std::string>();
     }
 };
-template <> struct FieldTraits<Vec2> {
+template <>
+struct FieldTraits<Vec2> {
     static void Load(Vec2& v, const nlohmann::json& j, LoadContext& ctx) {
-        if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) ctx.Fail("expected [x, y]");
+        if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
+            ctx.Fail("expected [x, y]");
         v = {j[0].get<float>(), j[1].get<float>()};
     }
 };
-template <> struct FieldTraits<Color> {
+template <>
+struct FieldTraits<Color> {
     static void Load(Color& v, const nlohmann::json& j, LoadContext& ctx);
 };
-template <class T> struct FieldTraits<Ref<T>> {
+template <class T>
+struct FieldTraits<Ref<T>> {
     static void Load(Ref<T>& v, const nlohmann::json& j, LoadContext& ctx) {
-        if (j.is_null()) { v.reset(); return; }
+        if (j.is_null()) {
+            v.reset();
+            return;
+        }
         if (!j.is_object() || (!j.contains("ref") && !j.contains("template")))
             ctx.Fail("expected a reference {\"ref\": path} or {\"template\": name}");
         ctx.Defer([&v, j, &ctx] {
@@ -141,14 +149,17 @@ template <class T> struct FieldTraits<Ref<T>> {
         if (Object* n = map(static_cast<const Object*>(v.get()))) v = Ref<T>(dynamic_cast<T*>(n));
     }
 };
-template <class U> struct FieldTraits<std::vector<U>> {
+template <class U>
+struct FieldTraits<std::vector<U>> {
     static void Load(std::vector<U>& v, const nlohmann::json& j, LoadContext& ctx);
     static void Remap(std::vector<U>& v, const RemapFn& map);
 };
 
-template <class V, class = void> struct HasRemap : std::false_type {};
+template <class V, class = void>
+struct HasRemap : std::false_type {};
 template <class V>
-struct HasRemap<V, std::void_t<decltype(FieldTraits<V>::Remap(std::declval<V&>(), std::declval<const RemapFn&>()))>>
+struct HasRemap<
+    V, std::void_t<decltype(FieldTraits<V>::Remap(std::declval<V&>(), std::declval<const RemapFn&>()))>>
     : std::true_type {};
 
 template <class U>
@@ -199,56 +210,78 @@ struct TypeInfo {
 };
 
 namespace internal {
-template <class A> constexpr ArgKind KindOf() {
+template <class A>
+constexpr ArgKind KindOf() {
     using D = std::decay_t<A>;
-    if constexpr (std::is_same_v<D, bool>) return ArgKind::Bool;
-    else if constexpr (std::is_same_v<D, int>) return ArgKind::Int;
-    else if constexpr (std::is_same_v<D, float>) return ArgKind::Float;
-    else if constexpr (std::is_same_v<D, std::string>) return ArgKind::String;
-    else static_assert(sizeof(A) == 0, "operations take no argument or one bool, int, float or string");
+    if constexpr (std::is_same_v<D, bool>)
+        return ArgKind::Bool;
+    else if constexpr (std::is_same_v<D, int>)
+        return ArgKind::Int;
+    else if constexpr (std::is_same_v<D, float>)
+        return ArgKind::Float;
+    else if constexpr (std::is_same_v<D, std::string>)
+        return ArgKind::String;
+    else
+        static_assert(sizeof(A) == 0, "operations take no argument or one bool, int, float or string");
 }
-template <class A> std::decay_t<A> ArgAs(const Arg& a) {
+template <class A>
+std::decay_t<A> ArgAs(const Arg& a) {
     using D = std::decay_t<A>;
     if (auto* p = std::get_if<D>(&a)) return *p;
     if constexpr (std::is_same_v<D, float>)
         if (auto* i = std::get_if<int>(&a)) return static_cast<float>(*i);
     return D{};
 }
-template <class F> struct MemberFn;
-template <class C, class R> struct MemberFn<R (C::*)()> { using Arg = void; };
-template <class C, class R, class A> struct MemberFn<R (C::*)(A)> { using Arg = A; };
-template <class C, class R, class A, class B> struct MemberFn<R (C::*)(A, B)> { using Arg = A; using Arg2 = B; };
+template <class F>
+struct MemberFn;
+template <class C, class R>
+struct MemberFn<R (C::*)()> {
+    using Arg = void;
+};
+template <class C, class R, class A>
+struct MemberFn<R (C::*)(A)> {
+    using Arg = A;
+};
+template <class C, class R, class A, class B>
+struct MemberFn<R (C::*)(A, B)> {
+    using Arg = A;
+    using Arg2 = B;
+};
 }  // namespace internal
 
 template <class T>
 class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     template <class B, class M>
-        requires std::is_base_of_v<B, T>
-    TypeBuilder& Field(std::string name, M B::*member) {
+    requires std::is_base_of_v<B, T> TypeBuilder& Field(std::string name, M B::*member) {
         FieldInfo f;
         f.name = std::move(name);
         f.load = [member](Component& c, const nlohmann::json& j, LoadContext& ctx) {
             FieldTraits<M>::Load(static_cast<T&>(c).*member, j, ctx);
         };
         if constexpr (HasRemap<M>::value)
-            f.remap = [member](Component& c, const RemapFn& map) { FieldTraits<M>::Remap(static_cast<T&>(c).*member, map); };
+            f.remap = [member](Component& c, const RemapFn& map) {
+                FieldTraits<M>::Remap(static_cast<T&>(c).*member, map);
+            };
         info_.fields.push_back(std::move(f));
         return *this;
     }
 
     /// An enumeration read from its names.
     template <class B, class E>
-        requires std::is_base_of_v<B, T> && std::is_enum_v<E>
-    TypeBuilder& Enum(std::string name, E B::*member, std::vector<std::pair<std::string, E>> names) {
+    requires std::is_base_of_v<B, T> && std::is_enum_v<E> TypeBuilder& Enum(
+        std::string name, E B::*member, std::vector<std::pair<std::string, E>> names) {
         FieldInfo f;
         f.name = std::move(name);
         f.load = [member, names](Component& c, const nlohmann::json& j, LoadContext& ctx) {
             if (j.is_string())
                 for (auto& [n, e] : names)
-                    if (n == j.get<std::string>()) { static_cast<T&>(c).*member = e; return; }
+                    if (n == j.get<std::string>()) {
+                        static_cast<T&>(c).*member = e;
+                        return;
+                    }
             std::string all;
             for (auto& [n, e] : names) all += (all.empty() ? "" : ", ") + n;
             ctx.Fail("expected one of: " + all);
@@ -259,8 +292,7 @@ public:
 
     /// A member function of two bool/int/float/string arguments; content passes "arg": [a, b].
     template <class C, class R, class A, class B>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& Op(std::string name, R (C::*fn)(A, B)) {
+    requires std::is_base_of_v<C, T> TypeBuilder& Op(std::string name, R (C::*fn)(A, B)) {
         OpInfo op;
         op.name = std::move(name);
         op.arg = internal::KindOf<A>();
@@ -275,8 +307,8 @@ public:
 
     /// A member function with no argument or one bool/int/float/string argument.
     template <class F>
-        requires(std::is_member_function_pointer_v<F> && !requires { typename internal::MemberFn<F>::Arg2; })
-    TypeBuilder& Op(std::string name, F fn) {
+    requires(std::is_member_function_pointer_v<F> &&
+             !requires { typename internal::MemberFn<F>::Arg2; }) TypeBuilder& Op(std::string name, F fn) {
         using A = typename internal::MemberFn<F>::Arg;
         OpInfo op;
         op.name = std::move(name);
@@ -292,8 +324,7 @@ public:
     }
     /// A callable taking (T&) or (T&, A).
     template <class A = void, class F>
-        requires(!std::is_member_function_pointer_v<F>)
-    TypeBuilder& Op(std::string name, F fn) {
+    requires(!std::is_member_function_pointer_v<F>) TypeBuilder& Op(std::string name, F fn) {
         OpInfo op;
         op.name = std::move(name);
         if constexpr (std::is_void_v<A>) {
@@ -307,12 +338,12 @@ public:
         return *this;
     }
 
-private:
+  private:
     TypeInfo& info_;
 };
 
 class Registry {
-public:
+  public:
     static Registry& Instance();
 
     template <class T>
@@ -337,7 +368,7 @@ public:
     /// Registers the engine's own components once; repeated calls do nothing.
     static void RegisterPlatform();
 
-private:
+  private:
     std::vector<std::unique_ptr<TypeInfo>> types_;
     std::map<std::string, TypeInfo*, std::less<>> byName_;
     std::unordered_map<std::type_index, TypeInfo*> byType_;
@@ -357,7 +388,8 @@ struct Binding {
 };
 
 /// {"target": <ref>?, "component": "Type", "op": "Name", "arg": value?}
-template <> struct FieldTraits<Binding> {
+template <>
+struct FieldTraits<Binding> {
     static void Load(Binding& b, const nlohmann::json& j, LoadContext& ctx);
     static void Remap(Binding& b, const RemapFn& map) { FieldTraits<Ref<GameObject>>::Remap(b.target, map); }
 };

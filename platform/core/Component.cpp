@@ -9,7 +9,9 @@ namespace zs {
 Component::~Component() = default;
 
 Transform& Component::transform() const { return gameObject_->transform(); }
-Engine& Component::engine() const { return gameObject_->engine() ? *gameObject_->engine() : Engine::Current(); }
+Engine& Component::engine() const {
+    return gameObject_->engine() ? *gameObject_->engine() : Engine::Current();
+}
 bool Component::inScene() const { return gameObject_ && gameObject_->engine(); }
 
 void Component::SetEnabled(bool on) {
@@ -54,7 +56,9 @@ void Component::InvokeRepeating(std::string name, std::function<void()> fn, doub
 }
 void Component::CancelInvoke() { engine().scheduler().CancelInvokes(*this); }
 void Component::CancelInvoke(std::string_view name) { engine().scheduler().CancelInvoke(*this, name); }
-bool Component::IsInvoking(std::string_view name) const { return engine().scheduler().IsInvoking(*this, name); }
+bool Component::IsInvoking(std::string_view name) const {
+    return engine().scheduler().IsInvoking(*this, name);
+}
 
 const TypeInfo* Component::Type() const { return Registry::Instance().Find(typeid(*this)); }
 

@@ -19,7 +19,7 @@ struct Collision2D;
 struct TypeInfo;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     /// Copies carry the authored state; runtime bookkeeping starts fresh.
     Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
@@ -37,12 +37,12 @@ public:
     bool isActiveAndEnabled() const { return live_; }
 
     // ---- callbacks -------------------------------------------------------------------------
-    virtual void Awake() {}      ///< when the object is first active in the scene
-    virtual void OnEnable() {}   ///< each time it becomes active and enabled
-    virtual void Start() {}      ///< once, before its first frame
-    virtual void Update() {}     ///< every frame
+    virtual void Awake() {}        ///< when the object is first active in the scene
+    virtual void OnEnable() {}     ///< each time it becomes active and enabled
+    virtual void Start() {}        ///< once, before its first frame
+    virtual void Update() {}       ///< every frame
     virtual void FixedUpdate() {}  ///< every physics step
-    virtual void LateUpdate() {}  ///< every frame, after routines and delayed calls
+    virtual void LateUpdate() {}   ///< every frame, after routines and delayed calls
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnCollisionEnter2D(const Collision2D&) {}
@@ -66,7 +66,8 @@ public:
     bool IsInvoking(std::string_view name) const;
 
     // ---- shortcuts -------------------------------------------------------------------------
-    template <class T> T* GetComponent() const;
+    template <class T>
+    T* GetComponent() const;
 
     /// A deep copy of the component's authored state (references are remapped by the caller).
     virtual std::unique_ptr<Component> Clone() const = 0;
@@ -76,7 +77,7 @@ public:
     /// registered reference fields of `Type()`.
     virtual void RemapRefs(const std::function<Object*(const Object*)>& map);
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     void RefreshLive();
@@ -94,7 +95,7 @@ private:
 /// Gives a component its copy operation: `class Foo : public ComponentT<Foo> {...}`.
 template <class Derived, class Base = Component>
 class ComponentT : public Base {
-public:
+  public:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "platform/anim/Tweens.h"
 #include "platform/audio/Audio.h"
 #include "platform/camera/CameraRig.h"
 #include "platform/content/Assets.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/anim/Tweens.h"
 #include "platform/time/Scheduler.h"
 #include "platform/ui/UIManager.h"
 #include "platform/ui/VirtualButtons.h"
@@ -97,8 +97,8 @@ GameObject& Engine::InstantiateNamed(const GameObject& original, std::string nam
     return Copy(original, std::move(name), nullptr, false, nullptr, 0);
 }
 
-GameObject& Engine::Copy(const GameObject& original, std::string name, Transform* parent, bool worldPositionStays,
-                         const Vec2* position, float rotation) {
+GameObject& Engine::Copy(const GameObject& original, std::string name, Transform* parent,
+                         bool worldPositionStays, const Vec2* position, float rotation) {
     const size_t first = objects_.size();
     GameObject& root = CopyTree(original, nullptr);
     root.name_ = std::move(name);
@@ -118,7 +118,8 @@ GameObject& Engine::Copy(const GameObject& original, std::string name, Transform
     for (const GameObject* g : order) {
         GameObject& d = *objects_[k++];
         map[g] = &d;
-        for (size_t i = 0; i < g->components_.size(); ++i) map[g->components_[i].get()] = d.components_[i].get();
+        for (size_t i = 0; i < g->components_.size(); ++i)
+            map[g->components_[i].get()] = d.components_[i].get();
     }
     auto remap = [&](const Object* o) -> Object* {
         auto it = map.find(o);
@@ -320,8 +321,8 @@ void Engine::FlushDestroyed() {
         // Stable removal keeps creation order for the rest. Children are deleted with their roots
         // only after every pointer to them is gone.
         std::vector<std::unique_ptr<GameObject>> dead;
-        auto keep = std::stable_partition(objects_.begin(), objects_.end(),
-                                          [](auto& o) { return !o->destroyed_; });
+        auto keep =
+            std::stable_partition(objects_.begin(), objects_.end(), [](auto& o) { return !o->destroyed_; });
         for (auto it = keep; it != objects_.end(); ++it) dead.push_back(std::move(*it));
         objects_.erase(keep, objects_.end());
         for (auto& d : dead) {

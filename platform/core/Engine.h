@@ -41,7 +41,7 @@ class Assets;
 
 /// Draws a frame; implemented by the SDL backend, absent in headless runs.
 class RenderBackend {
-public:
+  public:
     virtual ~RenderBackend() = default;
     virtual void Render(Engine& engine) = 0;
 };
@@ -54,7 +54,7 @@ struct EngineConfig {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -102,13 +102,15 @@ public:
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     /// Every scene object, active or not, in creation order.
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
-    template <class T> T* FindObjectOfType(bool includeInactive = false) const {
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
         for (auto& o : objects_)
             if (!o->destroyed_ && (includeInactive || o->activeInHierarchy()))
                 if (T* c = o->GetComponent<T>()) return c;
         return nullptr;
     }
-    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (auto& o : objects_)
             if (!o->destroyed_ && (includeInactive || o->activeInHierarchy()))
@@ -119,7 +121,9 @@ public:
     // ---- running ---------------------------------------------------------------------------
     /// Runs one frame of 1/fps seconds of real time.
     void Step();
-    void StepFrames(int n) { for (int i = 0; i < n; ++i) Step(); }
+    void StepFrames(int n) {
+        for (int i = 0; i < n; ++i) Step();
+    }
     void StepSeconds(double s);
     /// Fixed physics step in seconds of scaled time.
     double fixedDeltaTime() const { return 1.0 / config_.framesPerSecond; }
@@ -130,7 +134,7 @@ public:
     bool quitRequested() const { return quitRequested_; }
     void Quit() { quitRequested_ = true; }
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     void Register(GameObject& obj);
@@ -163,7 +167,7 @@ private:
     bool quitRequested_ = false;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> live_;     // enabled components, in the order they became live
+    std::vector<Component*> live_;  // enabled components, in the order they became live
     std::vector<Component*> startQueue_;
     std::vector<GameObject*> pendingObjects_;
     std::vector<Component*> pendingComponents_;

@@ -13,7 +13,7 @@ namespace zs {
 class Engine;
 
 class GameObject : public Object {
-public:
+  public:
     explicit GameObject(std::string name = "GameObject");
     ~GameObject() override;
     GameObject(const GameObject&) = delete;
@@ -49,33 +49,38 @@ public:
     /// Attaches an already built component (used by the loader and by copies).
     Component& Attach(std::unique_ptr<Component> c);
 
-    template <class T> T* GetComponent() const {
+    template <class T>
+    T* GetComponent() const {
         for (auto& c : components_)
             if (auto* p = dynamic_cast<T*>(c.get())) return p;
         return nullptr;
     }
-    template <class T> std::vector<T*> GetComponents() const {
+    template <class T>
+    std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
             if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
         return out;
     }
     /// Depth-first, this object first.
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
         if (includeInactive || activeInHierarchy_ || isTemplate())
             if (T* p = GetComponent<T>()) return p;
         for (Transform* c : transform_.children())
             if (T* p = c->gameObject().GetComponentInChildren<T>(includeInactive)) return p;
         return nullptr;
     }
-    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (includeInactive || activeInHierarchy_ || isTemplate())
             for (auto& c : components_)
                 if (auto* p = dynamic_cast<T*>(c.get())) out.push_back(p);
         for (Transform* c : transform_.children())
             c->gameObject().GetComponentsInChildren<T>(out, includeInactive);
     }
-    template <class T> T* GetComponentInParent() const {
+    template <class T>
+    T* GetComponentInParent() const {
         for (const GameObject* g = this; g; g = g->parent())
             if (T* p = g->GetComponent<T>()) return p;
         return nullptr;
@@ -90,7 +95,7 @@ public:
     GameObject* parent() const { return transform_.parent() ? &transform_.parent()->gameObject() : nullptr; }
     GameObject* root();
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
     friend class Component;

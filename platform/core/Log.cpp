@@ -12,9 +12,12 @@ constexpr size_t kKeep = 2000;
 
 const char* Log::LevelName(Level l) {
     switch (l) {
-        case Level::Info: return "info";
-        case Level::Warning: return "warning";
-        case Level::Error: return "error";
+        case Level::Info:
+            return "info";
+        case Level::Warning:
+            return "warning";
+        case Level::Error:
+            return "error";
     }
     return "info";
 }
@@ -24,7 +27,8 @@ void Log::Write(Level level, std::string_view text) {
     lines_.push_back({level, std::string(text)});
     if (trace_ && trace_->enabled()) trace_->Emit("log", {{"level", LevelName(level)}, {"text", text}});
     if (sink_) sink_(level, text);
-    if (echo_) std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
+    if (echo_)
+        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
 }
 
 bool Log::Contains(std::string_view text) const {

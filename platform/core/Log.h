@@ -11,7 +11,7 @@ namespace zs {
 class Trace;
 
 class Log {
-public:
+  public:
     enum class Level { Info, Warning, Error };
     struct Line {
         Level level;
@@ -34,7 +34,7 @@ public:
     void SetSink(std::function<void(Level, std::string_view)> sink) { sink_ = std::move(sink); }
     static const char* LevelName(Level l);
 
-private:
+  private:
     Trace* trace_;
     std::vector<Line> lines_;
     bool echo_ = false;

@@ -17,7 +17,7 @@ struct Anchor {
 }  // namespace internal
 
 class Object {
-public:
+  public:
     Object() : anchor_(std::make_shared<internal::Anchor>(internal::Anchor{this})) {}
     /// A copy is a new object: it gets its own anchor, never the source's.
     Object(const Object&) : anchor_(std::make_shared<internal::Anchor>(internal::Anchor{this})) {}
@@ -26,7 +26,7 @@ public:
 
     const std::shared_ptr<internal::Anchor>& anchor() const { return anchor_; }
 
-private:
+  private:
     std::shared_ptr<internal::Anchor> anchor_;
 };
 
@@ -34,14 +34,13 @@ private:
 /// (destruction takes effect at the end of the frame in which Destroy was called).
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) : anchor_(p ? p->anchor() : nullptr), ptr_(p) {}
     Ref(T& p) : Ref(&p) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& o) : Ref(o.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) : Ref(o.get()) {}
 
     T* get() const { return (anchor_ && anchor_->ptr) ? ptr_ : nullptr; }
     explicit operator bool() const { return get() != nullptr; }
@@ -52,11 +51,14 @@ public:
     T& operator*() const { return *operator->(); }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }
-    void reset() { anchor_.reset(); ptr_ = nullptr; }
+    void reset() {
+        anchor_.reset();
+        ptr_ = nullptr;
+    }
     /// The raw target even after destruction: for identity comparisons in remapping only.
     const T* raw() const { return ptr_; }
 
-private:
+  private:
     std::shared_ptr<internal::Anchor> anchor_;
     T* ptr_ = nullptr;
 };

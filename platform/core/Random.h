@@ -6,7 +6,7 @@
 namespace zs {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1) { Seed(seed); }
     void Seed(uint64_t seed);
     uint64_t NextU64();
@@ -17,7 +17,7 @@ public:
     /// Uniform in [0, 1].
     float Value();
 
-private:
+  private:
     uint64_t s_[4];
 };
 

@@ -43,7 +43,8 @@ void Trace::Emit(std::string_view ev, const Fields& fields) {
     char head[96];
     // Three decimals, written by hand so that the text never depends on locale or float printing.
     const long long ms = std::llround(t * 1000.0);
-    std::snprintf(head, sizeof head, "{\"t\":%lld.%03lld,\"frame\":%lld,\"ev\":", ms / 1000, ms % 1000, frame);
+    std::snprintf(head, sizeof head, "{\"t\":%lld.%03lld,\"frame\":%lld,\"ev\":", ms / 1000, ms % 1000,
+                  frame);
     std::string line = head;
     line += nlohmann::json(std::string(ev)).dump();
     if (fields.is_object()) {

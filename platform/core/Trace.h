@@ -3,17 +3,16 @@
 // `frame`, `ev` and the event's own fields. Writing is off until a sink is opened.
 #include <cstdio>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace zs {
 
 class Clock;
 
 class Trace {
-public:
+  public:
     using Fields = nlohmann::ordered_json;
 
     explicit Trace(const Clock* clock = nullptr) : clock_(clock) {}
@@ -30,7 +29,7 @@ public:
     /// Writes one event. `fields` must be an object (or null for none).
     void Emit(std::string_view ev, const Fields& fields = {});
 
-private:
+  private:
     const Clock* clock_;
     std::FILE* out_ = nullptr;
     bool ownsOut_ = false;

@@ -36,7 +36,10 @@ Transform* Transform::Find(const std::string& path) const {
         if (!part.empty() && part != ".") {
             const Transform* next = nullptr;
             for (Transform* c : cur->children_) {
-                if (c->owner_->name() == part) { next = c; break; }
+                if (c->owner_->name() == part) {
+                    next = c;
+                    break;
+                }
             }
             if (!next) return nullptr;
             cur = next;

@@ -22,7 +22,7 @@ struct Pose {
 };
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
 
     GameObject& gameObject() const { return *owner_; }
@@ -36,9 +36,18 @@ public:
     Vec2 localPosition() const { return local_.position; }
     float localRotation() const { return local_.rotation; }
     Vec2 localScale() const { return local_.scale; }
-    void SetLocalPosition(Vec2 p) { local_.position = p; Touch(); }
-    void SetLocalRotation(float deg) { local_.rotation = deg; Touch(); }
-    void SetLocalScale(Vec2 s) { local_.scale = s; Touch(); }
+    void SetLocalPosition(Vec2 p) {
+        local_.position = p;
+        Touch();
+    }
+    void SetLocalRotation(float deg) {
+        local_.rotation = deg;
+        Touch();
+    }
+    void SetLocalScale(Vec2 s) {
+        local_.scale = s;
+        Touch();
+    }
     const Pose& localPose() const { return local_; }
 
     Pose worldPose() const;
@@ -61,7 +70,7 @@ public:
     /// tell a moved body from one it moved itself.
     unsigned version() const { return version_; }
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     void Touch();

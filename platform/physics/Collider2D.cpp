@@ -166,7 +166,8 @@ bool Collider2D::Poll(std::vector<Vec2>& scratch) {
         if (ownStatic_) {
             const Pose w = t.worldPose();
             ownStatic_->SetTransform(ToB2(w.position), w.rotation * kDegToRad);
-            for (b2ContactEdge* ce = ownStatic_->GetContactList(); ce; ce = ce->next) ce->other->SetAwake(true);
+            for (b2ContactEdge* ce = ownStatic_->GetContactList(); ce; ce = ce->next)
+                ce->other->SetAwake(true);
         }
         geometryDirty = true;
     }

@@ -27,7 +27,7 @@ inline int PhysicsLayer(int layer) { return layer >= 0 && layer < PhysicsWorld::
 struct ContactEvent {
     Ref<Collider2D> a, b;
     Ref<Rigidbody2D> bodyA, bodyB;
-    Vec2 normal;            // from a towards b
+    Vec2 normal;  // from a towards b
     Vec2 point;
     Vec2 relativeVelocity;  // of b relative to a
     bool begin = false;
@@ -39,7 +39,7 @@ struct ContactEvent {
 /// allocation per contact. Keyed by address; only looked up, never iterated, so the order of
 /// addresses cannot leak into behaviour.
 class PairTable {
-public:
+  public:
     struct Slot {
         const void* a = nullptr;
         const void* b = nullptr;
@@ -54,7 +54,7 @@ public:
     void Erase(Slot& s);
     size_t size() const { return used_; }
 
-private:
+  private:
     static void Order(const void*& a, const void*& b) {
         if (reinterpret_cast<uintptr_t>(b) < reinterpret_cast<uintptr_t>(a)) std::swap(a, b);
     }
@@ -79,10 +79,10 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     std::vector<internal::ContactEvent> pending;     // recorded since the last dispatch
     std::vector<internal::ContactEvent> delivering;  // being delivered now
     internal::PairTable pairs;
-    std::vector<Rigidbody2D*> bodies;  // every Rigidbody2D with a body, in creation order
-    std::vector<Collider2D*> statics;  // colliders on their own static body, in creation order
+    std::vector<Rigidbody2D*> bodies;   // every Rigidbody2D with a body, in creation order
+    std::vector<Collider2D*> statics;   // colliders on their own static body, in creation order
     std::vector<Collider2D*> reattach;  // scratch for SyncTransforms
-    std::vector<Vec2> scratch;         // scratch geometry
+    std::vector<Vec2> scratch;          // scratch geometry
     uint64_t nextSerial = 1;
     bool dispatching = false;
 };

@@ -22,7 +22,9 @@ TypeBuilder<T>& ColliderFields(TypeBuilder<T>& b) {
 void RegisterPhysicsTypes(Registry& r) {
     r.Add<Rigidbody2D>("Rigidbody2D")
         .Enum("bodyType", &Rigidbody2D::bodyType,
-              {{"Dynamic", BodyType::Dynamic}, {"Kinematic", BodyType::Kinematic}, {"Static", BodyType::Static}})
+              {{"Dynamic", BodyType::Dynamic},
+               {"Kinematic", BodyType::Kinematic},
+               {"Static", BodyType::Static}})
         .Field("mass", &Rigidbody2D::mass)
         .Field("gravityScale", &Rigidbody2D::gravityScale)
         .Field("linearDrag", &Rigidbody2D::linearDrag)

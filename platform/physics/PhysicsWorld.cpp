@@ -16,14 +16,15 @@ namespace {
 
 // The layers the game compares by name, in their fixed numbering.
 const char* const kBuiltInLayers[] = {
-    "Default", "Ground", "Obstacle", "MovingCar", "Zombie", "JumpPad", "Spikes",
-    "Player", "Bullet", "CarBullet", "ZombieDeath", "StopCar", "BulletWallKill", "UI",
+    "Default", "Ground", "Obstacle",  "MovingCar",   "Zombie",  "JumpPad",        "Spikes",
+    "Player",  "Bullet", "CarBullet", "ZombieDeath", "StopCar", "BulletWallKill", "UI",
 };
 
 const std::string kNoName;
 
 bool InMask(int layerMask, int layer) {
-    return layer >= 0 && layer < PhysicsWorld::kMaxLayers && ((static_cast<uint32_t>(layerMask) >> layer) & 1u);
+    return layer >= 0 && layer < PhysicsWorld::kMaxLayers &&
+           ((static_cast<uint32_t>(layerMask) >> layer) & 1u);
 }
 
 }  // namespace
@@ -145,7 +146,8 @@ void PhysicsWorld::Impl::Record(b2Contact* contact, Collider2D* a, Collider2D* b
         p *= 1.f / static_cast<float>(points);
         e.normal = FromB2(wm.normal);
         e.point = FromB2(p);
-        e.relativeVelocity = FromB2(bb->GetLinearVelocityFromWorldPoint(p) - ba->GetLinearVelocityFromWorldPoint(p));
+        e.relativeVelocity =
+            FromB2(bb->GetLinearVelocityFromWorldPoint(p) - ba->GetLinearVelocityFromWorldPoint(p));
     } else {
         e.relativeVelocity = FromB2(bb->GetLinearVelocity() - ba->GetLinearVelocity());
     }
@@ -161,7 +163,9 @@ bool PhysicsWorld::Impl::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
 // ---- world ------------------------------------------------------------------------------------
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
-    : engine_(engine), world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))), impl_(std::make_unique<Impl>(*this)) {
+    : engine_(engine),
+      world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))),
+      impl_(std::make_unique<Impl>(*this)) {
     world_->SetContactListener(impl_.get());
     world_->SetContactFilter(impl_.get());
     for (const char* n : kBuiltInLayers) layerNames_.emplace_back(n);
@@ -303,11 +307,15 @@ void SendTo(GameObject& target, const ContactEvent& e, Collider2D& other, const 
         Component* c = comps[i].get();
         if (!c || !c->isActiveAndEnabled()) continue;
         if (e.trigger) {
-            if (e.begin) c->OnTriggerEnter2D(other);
-            else c->OnTriggerExit2D(other);
+            if (e.begin)
+                c->OnTriggerEnter2D(other);
+            else
+                c->OnTriggerExit2D(other);
         } else {
-            if (e.begin) c->OnCollisionEnter2D(col);
-            else c->OnCollisionExit2D(col);
+            if (e.begin)
+                c->OnCollisionEnter2D(col);
+            else
+                c->OnCollisionExit2D(col);
         }
     }
 }
@@ -366,9 +374,12 @@ struct CircleQuery {
         Collider2D* c = ColliderOf(f);
         if (!c || !c->isActiveAndEnabled() || !InMask(mask, c->gameObject().layer())) return true;
         if (!all && best && best->serial() <= c->serial()) return true;
-        if (!b2TestOverlap(&circle, 0, f->GetShape(), proxy->childIndex, xf, f->GetBody()->GetTransform())) return true;
-        if (all) all->push_back(c);
-        else best = c;
+        if (!b2TestOverlap(&circle, 0, f->GetShape(), proxy->childIndex, xf, f->GetBody()->GetTransform()))
+            return true;
+        if (all)
+            all->push_back(c);
+        else
+            best = c;
         return true;
     }
 };
@@ -393,14 +404,16 @@ Collider2D* PhysicsWorld::OverlapCircle(Vec2 center, float radius, int layerMask
     return q.best;
 }
 
-int PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, int layerMask, std::vector<Collider2D*>& out) const {
+int PhysicsWorld::OverlapCircleAll(Vec2 center, float radius, int layerMask,
+                                   std::vector<Collider2D*>& out) const {
     out.clear();
     CircleQuery q;
     q.mask = layerMask;
     q.all = &out;
     RunCircleQuery(*world_, center, radius, q);
     // A chain or a two-sided edge can be met through several proxies.
-    std::sort(out.begin(), out.end(), [](const Collider2D* x, const Collider2D* y) { return x->serial() < y->serial(); });
+    std::sort(out.begin(), out.end(),
+              [](const Collider2D* x, const Collider2D* y) { return x->serial() < y->serial(); });
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return static_cast<int>(out.size());
 }

@@ -45,17 +45,17 @@ enum class CollisionDetection { Discrete, Continuous };
 /// Callbacks go to the live components of the collider's object and, when it differs, of the
 /// object of the collider's Rigidbody2D.
 struct Collision2D {
-    GameObject* gameObject = nullptr;   ///< the other object
-    Collider2D* collider = nullptr;     ///< the other collider
+    GameObject* gameObject = nullptr;     ///< the other object
+    Collider2D* collider = nullptr;       ///< the other collider
     Collider2D* otherCollider = nullptr;  ///< this object's collider
-    Rigidbody2D* rigidbody = nullptr;   ///< the other body, if any
-    Vec2 normal;                        ///< from this object towards the other (zero on exit)
-    Vec2 point;                         ///< mean contact point (zero on exit)
-    Vec2 relativeVelocity;              ///< velocity of the other relative to this object
+    Rigidbody2D* rigidbody = nullptr;     ///< the other body, if any
+    Vec2 normal;                          ///< from this object towards the other (zero on exit)
+    Vec2 point;                           ///< mean contact point (zero on exit)
+    Vec2 relativeVelocity;                ///< velocity of the other relative to this object
 };
 
 class Rigidbody2D : public ComponentT<Rigidbody2D> {
-public:
+  public:
     Rigidbody2D() = default;
     Rigidbody2D(const Rigidbody2D& o);
     ~Rigidbody2D() override;
@@ -104,7 +104,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     friend class Collider2D;
     void EnsureBody();
@@ -139,10 +139,15 @@ struct ColliderPlacement {
 };
 
 class Collider2D : public Component {
-public:
+  public:
     Collider2D() = default;
-    Collider2D(const Collider2D& o) : Component(o), isTrigger(o.isTrigger), offset(o.offset),
-        friction(o.friction), bounciness(o.bounciness), density(o.density) {}
+    Collider2D(const Collider2D& o)
+        : Component(o),
+          isTrigger(o.isTrigger),
+          offset(o.offset),
+          friction(o.friction),
+          bounciness(o.bounciness),
+          density(o.density) {}
     ~Collider2D() override;
 
     // Authored. Changes written straight to these fields take effect at the next step.
@@ -168,7 +173,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-protected:
+  protected:
     friend class PhysicsWorld;
     friend class Rigidbody2D;
     /// Shape parameters in body space, as a flat list the base class can compare and keep.
@@ -178,17 +183,24 @@ protected:
     /// True when an authored shape field differs from what was last built.
     virtual bool ShapeFieldsChanged() const = 0;
     virtual void RecordShapeFields() = 0;
-    void SetFixtures(b2Fixture* a, b2Fixture* b) { fixture_ = a; fixture2_ = b; }
+    void SetFixtures(b2Fixture* a, b2Fixture* b) {
+        fixture_ = a;
+        fixture2_ = b;
+    }
 
-private:
+  private:
     void Attach();
     void Detach();
-    void Reattach() { Detach(); Attach(); }
+    void Reattach() {
+        Detach();
+        Attach();
+    }
     Rigidbody2D* ResolveRigidbody() const;
     ColliderPlacement ComputePlacement() const;
     void BuildFixtures();
     void DestroyFixtures();
-    template <class F> void ForEachFixture(F&& f) const;
+    template <class F>
+    void ForEachFixture(F&& f) const;
     /// Applies changed authored fields, layer and pose; returns false when it must be reattached.
     bool Poll(std::vector<Vec2>& scratch);
 
@@ -208,45 +220,51 @@ private:
 };
 
 class BoxCollider2D : public ComponentT<BoxCollider2D, Collider2D> {
-public:
+  public:
     Vec2 size{1, 1};
-protected:
+
+  protected:
     void BuildGeometry(const ColliderPlacement& p, std::vector<Vec2>& out) const override;
     void CreateFixtures(b2Body& body, const std::vector<Vec2>& geometry, b2FixtureDef& def) override;
     bool ShapeFieldsChanged() const override { return size != builtSize_; }
     void RecordShapeFields() override { builtSize_ = size; }
-private:
+
+  private:
     Vec2 builtSize_;
 };
 
 class CircleCollider2D : public ComponentT<CircleCollider2D, Collider2D> {
-public:
+  public:
     float radius = 0.5f;
-protected:
+
+  protected:
     void BuildGeometry(const ColliderPlacement& p, std::vector<Vec2>& out) const override;
     void CreateFixtures(b2Body& body, const std::vector<Vec2>& geometry, b2FixtureDef& def) override;
     bool ShapeFieldsChanged() const override { return radius != builtRadius_; }
     void RecordShapeFields() override { builtRadius_ = radius; }
-private:
+
+  private:
     float builtRadius_ = 0;
 };
 
 /// A chain of segments: ground and walls of long street levels. Solid from both sides, with smooth
 /// movement across the joints between segments.
 class EdgeCollider2D : public ComponentT<EdgeCollider2D, Collider2D> {
-public:
+  public:
     std::vector<Vec2> points{{-0.5f, 0}, {0.5f, 0}};
-protected:
+
+  protected:
     void BuildGeometry(const ColliderPlacement& p, std::vector<Vec2>& out) const override;
     void CreateFixtures(b2Body& body, const std::vector<Vec2>& geometry, b2FixtureDef& def) override;
     bool ShapeFieldsChanged() const override { return points != builtPoints_; }
     void RecordShapeFields() override { builtPoints_ = points; }
-private:
+
+  private:
     std::vector<Vec2> builtPoints_;
 };
 
 class PhysicsWorld {
-public:
+  public:
     static constexpr int kMaxLayers = 32;
     static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 3;
@@ -291,7 +309,7 @@ public:
     void DispatchContacts();
     b2World& world() { return *world_; }
 
-private:
+  private:
     friend class Rigidbody2D;
     friend class Collider2D;
     struct Impl;

@@ -14,9 +14,12 @@ namespace {
 
 b2BodyType ToB2(BodyType t) {
     switch (t) {
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Static: return b2_staticBody;
-        case BodyType::Dynamic: break;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Static:
+            return b2_staticBody;
+        case BodyType::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
@@ -27,8 +30,13 @@ constexpr float kMinMass = 1e-4f;
 }  // namespace
 
 Rigidbody2D::Rigidbody2D(const Rigidbody2D& o)
-    : ComponentT<Rigidbody2D>(o), bodyType(o.bodyType), mass(o.mass), gravityScale(o.gravityScale),
-      linearDrag(o.linearDrag), angularDrag(o.angularDrag), freezeRotation(o.freezeRotation),
+    : ComponentT<Rigidbody2D>(o),
+      bodyType(o.bodyType),
+      mass(o.mass),
+      gravityScale(o.gravityScale),
+      linearDrag(o.linearDrag),
+      angularDrag(o.angularDrag),
+      freezeRotation(o.freezeRotation),
       collisionDetection(o.collisionDetection) {}
 
 Rigidbody2D::~Rigidbody2D() { DestroyBody(false); }
@@ -189,15 +197,19 @@ void Rigidbody2D::SetAngularVelocity(float degPerSec) {
 void Rigidbody2D::AddForce(Vec2 f, ForceMode mode) {
     EnsureBody();
     if (!body_) return;
-    if (mode == ForceMode::Impulse) body_->ApplyLinearImpulseToCenter(ToB2(f), true);
-    else body_->ApplyForceToCenter(ToB2(f), true);
+    if (mode == ForceMode::Impulse)
+        body_->ApplyLinearImpulseToCenter(ToB2(f), true);
+    else
+        body_->ApplyForceToCenter(ToB2(f), true);
 }
 
 void Rigidbody2D::AddTorque(float t, ForceMode mode) {
     EnsureBody();
     if (!body_) return;
-    if (mode == ForceMode::Impulse) body_->ApplyAngularImpulse(t, true);
-    else body_->ApplyTorque(t, true);
+    if (mode == ForceMode::Impulse)
+        body_->ApplyAngularImpulse(t, true);
+    else
+        body_->ApplyTorque(t, true);
 }
 
 void Rigidbody2D::SetBodyType(BodyType t) {

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
@@ -27,7 +26,8 @@ std::string ErrnoText(int e) { return std::strerror(e); }
 
 void AppendQuoted(std::string& out, std::string_view s) {
     // Plain ASCII keys (all of the game's) need no escaping; the rest go through the JSON writer.
-    const bool plain = std::all_of(s.begin(), s.end(), [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+    const bool plain = std::all_of(s.begin(), s.end(),
+                                   [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
     if (plain) {
         out += '"';
         out += s;
@@ -202,11 +202,16 @@ bool Prefs::Load() {
 
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     std::string problem;
-    if (doc.is_discarded()) problem = "is not valid JSON";
-    else if (!doc.is_object()) problem = "is not a JSON object";
-    else if (!doc.contains("version") || !doc["version"].is_number_integer()) problem = "has no version";
-    else if (doc["version"].get<long long>() != kVersion) problem = "has unsupported version " + doc["version"].dump();
-    else if (!doc.contains("values") || !doc["values"].is_object()) problem = "has no values object";
+    if (doc.is_discarded())
+        problem = "is not valid JSON";
+    else if (!doc.is_object())
+        problem = "is not a JSON object";
+    else if (!doc.contains("version") || !doc["version"].is_number_integer())
+        problem = "has no version";
+    else if (doc["version"].get<long long>() != kVersion)
+        problem = "has unsupported version " + doc["version"].dump();
+    else if (!doc.contains("values") || !doc["values"].is_object())
+        problem = "has no values object";
     if (!problem.empty()) {
         MoveAside(problem);
         return false;
@@ -214,11 +219,13 @@ bool Prefs::Load() {
 
     for (auto& [key, v] : doc["values"].items()) {
         bool fits = false;
-        if (v.is_number_unsigned()) fits = v.get<unsigned long long>() <= static_cast<unsigned long long>(INT_MAX);
-        else if (v.is_number_integer()) fits = v.get<long long>() >= INT_MIN && v.get<long long>() <= INT_MAX;
+        if (v.is_number_unsigned())
+            fits = v.get<unsigned long long>() <= static_cast<unsigned long long>(INT_MAX);
+        else if (v.is_number_integer())
+            fits = v.get<long long>() >= INT_MIN && v.get<long long>() <= INT_MAX;
         if (!fits) {
-            Error("prefs: '" + path_ + "': value of key " + Quoted(key) + " is not a 32-bit integer (" + v.dump() +
-                  "); skipped");
+            Error("prefs: '" + path_ + "': value of key " + Quoted(key) + " is not a 32-bit integer (" +
+                  v.dump() + "); skipped");
             continue;
         }
         values_[key] = v.get<int>();

@@ -12,7 +12,7 @@ class Log;
 class Trace;
 
 class Prefs {
-public:
+  public:
     /// Loads `path` if it exists; an empty path keeps the store in memory only. An unreadable
     /// or corrupt file is logged and moved aside, and the store starts empty.
     Prefs(std::string path, Log* log, Trace* trace);
@@ -33,7 +33,7 @@ public:
     const std::string& path() const { return path_; }
     bool dirty() const { return dirty_; }
 
-private:
+  private:
     bool Load();
     /// Renames an unusable store file to "<path>.corrupt-<n>" (a fresh n) so no data is lost.
     void MoveAside(const std::string& reason);

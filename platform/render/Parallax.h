@@ -8,7 +8,7 @@
 namespace zs {
 
 class Parallax : public ComponentT<Parallax> {
-public:
+  public:
     float factor = 0.5f;
     /// The camera position at which the layer sits where it was authored.
     Vec2 anchor;

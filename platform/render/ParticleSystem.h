@@ -20,7 +20,7 @@ struct Particle {
 };
 
 class ParticleSystem : public ComponentT<ParticleSystem> {
-public:
+  public:
     /// Seconds a non-looping system emits for.
     float duration = 5;
     bool loop = true;
@@ -61,7 +61,7 @@ public:
     void OnDisable() override;
     void Update() override;
 
-private:
+  private:
     void Emit();
     float Hash01();
 

@@ -43,9 +43,7 @@ void RegisterRenderTypes(Registry& r) {
         .Op("Stop", &ParticleSystem::Stop)
         .Op("Clear", &ParticleSystem::Clear);
 
-    r.Add<Parallax>("Parallax")
-        .Field("factor", &Parallax::factor)
-        .Field("anchor", &Parallax::anchor);
+    r.Add<Parallax>("Parallax").Field("factor", &Parallax::factor).Field("anchor", &Parallax::anchor);
 }
 
 }  // namespace zs

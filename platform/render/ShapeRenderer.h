@@ -9,7 +9,7 @@
 namespace zs {
 
 class ShapeRenderer : public ComponentT<ShapeRenderer> {
-public:
+  public:
     enum class Shape { Box, Circle, Capsule, Polygon };
 
     Shape shape = Shape::Box;

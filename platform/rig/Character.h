@@ -17,7 +17,14 @@ class Firearm;
 
 /// The kind of weapon the figure holds, in the rig's fixed numbering.
 enum class WeaponType {
-    Melee1H = 0, Melee2H, MeleePaired, Bow, Firearms1H, Firearms2H, FirearmsPaired, Supplies
+    Melee1H = 0,
+    Melee2H,
+    MeleePaired,
+    Bow,
+    Firearms1H,
+    Firearms2H,
+    FirearmsPaired,
+    Supplies
 };
 
 /// A face: the part objects shown while it is the current expression. Parts of other expressions
@@ -30,7 +37,7 @@ struct CharacterExpression {
 };
 
 class Character : public ComponentT<Character> {
-public:
+  public:
     Ref<Animator> animator;
     zs::WeaponType WeaponType = zs::WeaponType::Firearms2H;
     Ref<Firearm> firearm;
@@ -63,12 +70,13 @@ public:
     /// Starts on "Default" when the figure has it, else on its first expression.
     void Start() override;
 
-private:
+  private:
     void Apply();
     std::string expression_;
 };
 
-template <> struct FieldTraits<CharacterExpression> {
+template <>
+struct FieldTraits<CharacterExpression> {
     static void Load(CharacterExpression& v, const nlohmann::json& j, LoadContext& ctx);
     static void Remap(CharacterExpression& v, const RemapFn& map);
 };

@@ -10,7 +10,7 @@
 namespace zs {
 
 class CharacterPose : public ComponentT<CharacterPose> {
-public:
+  public:
     /// The figure; absent means the one on this object.
     Ref<Character> character;
     /// The part that carries torso, head and arms (lowered, tilted, laid down).
@@ -23,7 +23,7 @@ public:
     void Start() override;
     void LateUpdate() override;
 
-private:
+  private:
     struct Rest {
         Vec2 position;
         float rotation = 0;

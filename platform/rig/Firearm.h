@@ -17,7 +17,16 @@ namespace zs {
 class Character;
 
 enum class FirearmType {
-    Unknown = 0, Revolver, AutomaticPistol, UZI, SMG, Rifle, AssaultRifle, SniperRifle, Shotgun, RocketLauncher
+    Unknown = 0,
+    Revolver,
+    AutomaticPistol,
+    UZI,
+    SMG,
+    Rifle,
+    AssaultRifle,
+    SniperRifle,
+    Shotgun,
+    RocketLauncher
 };
 enum class MagazineType { Removable = 0, Integral };
 enum class LoadType { Bolt = 0, Drum, Lamp };
@@ -60,7 +69,7 @@ struct FirearmParams {
 };
 
 class Firearm : public ComponentT<Firearm> {
-public:
+  public:
     FirearmParams Params;
     /// The muzzle point: its rotation's +x is the barrel direction, +y the barrel normal.
     Ref<GameObject> FireTransform;
@@ -88,7 +97,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     Ref<Component> subscribedTo_;
     int listenerId_ = 0;
 };
@@ -96,13 +105,16 @@ private:
 /// Parses "#rrggbb" / "#rrggbbaa"; false when the text is not a colour.
 bool ParseColor(std::string_view text, Color& out);
 
-template <> struct FieldTraits<AnimationClipInfo> {
+template <>
+struct FieldTraits<AnimationClipInfo> {
     static void Load(AnimationClipInfo& v, const nlohmann::json& j, LoadContext& ctx);
 };
-template <> struct FieldTraits<MetaEntry> {
+template <>
+struct FieldTraits<MetaEntry> {
     static void Load(MetaEntry& v, const nlohmann::json& j, LoadContext& ctx);
 };
-template <> struct FieldTraits<FirearmParams> {
+template <>
+struct FieldTraits<FirearmParams> {
     static void Load(FirearmParams& v, const nlohmann::json& j, LoadContext& ctx);
     static void Remap(FirearmParams& v, const RemapFn& map) {
         FieldTraits<Ref<GameObject>>::Remap(v.FireMuzzlePrefab, map);

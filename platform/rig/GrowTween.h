@@ -10,7 +10,7 @@
 namespace zs {
 
 class GrowTween : public ComponentT<GrowTween> {
-public:
+  public:
     /// The object to scale; absent means this object.
     Ref<GameObject> target;
     float toScale = 1.5f;
@@ -23,7 +23,7 @@ public:
 
     void Awake() override;
 
-private:
+  private:
     GameObject& Target() { return target ? *target : gameObject(); }
     void SetSize(float s);
     Vec2 rest_{1, 1};

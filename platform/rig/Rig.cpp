@@ -5,11 +5,11 @@
 #include "platform/anim/StructFields.h"
 #include "platform/content/Registry.h"
 #include "platform/core/Engine.h"
+#include "platform/render/ShapeRenderer.h"
 #include "platform/rig/Character.h"
 #include "platform/rig/CharacterPose.h"
 #include "platform/rig/Firearm.h"
 #include "platform/rig/GrowTween.h"
-#include "platform/render/ShapeRenderer.h"
 
 namespace zs {
 
@@ -23,8 +23,10 @@ const CharacterExpression* Character::Find(std::string_view name) const {
 
 void Character::Start() {
     if (!expression_.empty()) return;  // set by code before the first frame
-    if (HasExpression("Default")) SetExpression("Default");
-    else if (!expressions.empty()) SetExpression(expressions.front().name);
+    if (HasExpression("Default"))
+        SetExpression("Default");
+    else if (!expressions.empty())
+        SetExpression(expressions.front().name);
 }
 
 void Character::SetExpression(std::string_view name) {
@@ -61,7 +63,8 @@ void Character::Apply() {
     }
 }
 
-void FieldTraits<CharacterExpression>::Load(CharacterExpression& v, const nlohmann::json& j, LoadContext& ctx) {
+void FieldTraits<CharacterExpression>::Load(CharacterExpression& v, const nlohmann::json& j,
+                                            LoadContext& ctx) {
     internal::StructReader r(j, ctx, "an expression", {"name", "eyebrows", "eyes", "mouth"});
     r.Require("name", v.name);
     r.Read("eyebrows", v.eyebrows);
@@ -91,10 +94,14 @@ bool ParseColor(std::string_view text, Color& out) {
         for (size_t d = i; d < i + 2; ++d) {
             const char ch = text[d];
             int x;
-            if (ch >= '0' && ch <= '9') x = ch - '0';
-            else if (ch >= 'a' && ch <= 'f') x = ch - 'a' + 10;
-            else if (ch >= 'A' && ch <= 'F') x = ch - 'A' + 10;
-            else return false;
+            if (ch >= '0' && ch <= '9')
+                x = ch - '0';
+            else if (ch >= 'a' && ch <= 'f')
+                x = ch - 'a' + 10;
+            else if (ch >= 'A' && ch <= 'F')
+                x = ch - 'A' + 10;
+            else
+                return false;
             v = v * 16 + x;
         }
         c[k] = static_cast<float>(v) / 255.f;
@@ -120,11 +127,16 @@ void Firearm::SetLampColor(std::string_view metaKey) {
 
 void Firearm::OnAnimationEvent(const std::string& name) {
     ClipRef clip;
-    if (name == "ClipOut") clip = Params.SoundClipOut;
-    else if (name == "ClipIn") clip = Params.SoundClipIn;
-    else if (name == "Load") clip = Params.SoundLoad;
-    else if (name == "Pump") clip = Params.SoundPump;
-    else return;
+    if (name == "ClipOut")
+        clip = Params.SoundClipOut;
+    else if (name == "ClipIn")
+        clip = Params.SoundClipIn;
+    else if (name == "Load")
+        clip = Params.SoundLoad;
+    else if (name == "Pump")
+        clip = Params.SoundPump;
+    else
+        return;
     if (!clip) return;
     if (auto* source = GetComponent<AudioSource>()) source->PlayOneShot(clip, 0.5f);
 }
@@ -148,7 +160,8 @@ void Firearm::OnDestroy() {
 
 namespace {
 template <class E>
-void LoadEnum(E& v, const nlohmann::json& j, LoadContext& ctx, std::initializer_list<std::pair<const char*, E>> names) {
+void LoadEnum(E& v, const nlohmann::json& j, LoadContext& ctx,
+              std::initializer_list<std::pair<const char*, E>> names) {
     if (j.is_string())
         for (auto& [n, e] : names)
             if (j.get<std::string>() == n) {
@@ -174,19 +187,26 @@ void FieldTraits<MetaEntry>::Load(MetaEntry& v, const nlohmann::json& j, LoadCon
 }
 
 void FieldTraits<FirearmParams>::Load(FirearmParams& v, const nlohmann::json& j, LoadContext& ctx) {
-    internal::StructReader r(j, ctx, "firearm parameters",
-                             {"Name", "Type", "HoldType", "MagazineType", "LoadType", "AutomaticFire", "AutomaticLoad",
-                              "FireRateInMinute", "MagazineCapacity", "Recoil", "Accuracy", "MuzzleVelocity",
-                              "SoundFire", "SoundClipIn", "SoundClipOut", "SoundLoad", "SoundPump", "LoadAnimation",
-                              "ReloadAnimation", "FireMuzzlePrefab", "Meta"});
+    internal::StructReader r(
+        j, ctx, "firearm parameters",
+        {"Name",          "Type",           "HoldType",         "MagazineType",     "LoadType",
+         "AutomaticFire", "AutomaticLoad",  "FireRateInMinute", "MagazineCapacity", "Recoil",
+         "Accuracy",      "MuzzleVelocity", "SoundFire",        "SoundClipIn",      "SoundClipOut",
+         "SoundLoad",     "SoundPump",      "LoadAnimation",    "ReloadAnimation",  "FireMuzzlePrefab",
+         "Meta"});
     r.Read("Name", v.Name);
     if (j.contains("Type"))
         LoadEnum(v.Type, j["Type"], ctx,
-                 {{"Unknown", FirearmType::Unknown}, {"Revolver", FirearmType::Revolver},
-                  {"AutomaticPistol", FirearmType::AutomaticPistol}, {"UZI", FirearmType::UZI},
-                  {"SMG", FirearmType::SMG}, {"Rifle", FirearmType::Rifle},
-                  {"AssaultRifle", FirearmType::AssaultRifle}, {"SniperRifle", FirearmType::SniperRifle},
-                  {"Shotgun", FirearmType::Shotgun}, {"RocketLauncher", FirearmType::RocketLauncher}});
+                 {{"Unknown", FirearmType::Unknown},
+                  {"Revolver", FirearmType::Revolver},
+                  {"AutomaticPistol", FirearmType::AutomaticPistol},
+                  {"UZI", FirearmType::UZI},
+                  {"SMG", FirearmType::SMG},
+                  {"Rifle", FirearmType::Rifle},
+                  {"AssaultRifle", FirearmType::AssaultRifle},
+                  {"SniperRifle", FirearmType::SniperRifle},
+                  {"Shotgun", FirearmType::Shotgun},
+                  {"RocketLauncher", FirearmType::RocketLauncher}});
     if (j.contains("MagazineType"))
         LoadEnum(v.MagazineType, j["MagazineType"], ctx,
                  {{"Removable", MagazineType::Removable}, {"Integral", MagazineType::Integral}});
@@ -233,10 +253,14 @@ void RegisterRigTypes(Registry& r) {
     r.Add<Character>("Character")
         .Field("animator", &Character::animator)
         .Enum("WeaponType", &Character::WeaponType,
-              {{"Melee1H", WeaponType::Melee1H}, {"Melee2H", WeaponType::Melee2H},
-               {"MeleePaired", WeaponType::MeleePaired}, {"Bow", WeaponType::Bow},
-               {"Firearms1H", WeaponType::Firearms1H}, {"Firearms2H", WeaponType::Firearms2H},
-               {"FirearmsPaired", WeaponType::FirearmsPaired}, {"Supplies", WeaponType::Supplies}})
+              {{"Melee1H", WeaponType::Melee1H},
+               {"Melee2H", WeaponType::Melee2H},
+               {"MeleePaired", WeaponType::MeleePaired},
+               {"Bow", WeaponType::Bow},
+               {"Firearms1H", WeaponType::Firearms1H},
+               {"Firearms2H", WeaponType::Firearms2H},
+               {"FirearmsPaired", WeaponType::FirearmsPaired},
+               {"Supplies", WeaponType::Supplies}})
         .Field("firearm", &Character::firearm)
         .Field("expressions", &Character::expressions)
         .Field("sortingOrder", &Character::sortingOrder)

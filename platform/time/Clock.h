@@ -4,7 +4,7 @@
 namespace zs {
 
 class Clock {
-public:
+  public:
     /// Scaled seconds since the engine started (frozen while the time scale is 0).
     double time() const { return time_; }
     /// Scaled seconds of this frame.
@@ -19,7 +19,7 @@ public:
     /// Negative values are treated as 0. Traced as `timescale`.
     void SetTimeScale(double s);
 
-private:
+  private:
     friend class Engine;
     void Advance(double realDt, long long frame);
 

@@ -24,9 +24,9 @@ struct RoutineState {
     Component* owner = nullptr;
     std::string name;
     WaitKind wait = WaitKind::None;
-    double until = 0;                    // target time for Seconds / RealSeconds
-    long long frame = 0;                 // frame in which the wait began
-    std::function<bool()> predicate;     // for Until
+    double until = 0;                       // target time for Seconds / RealSeconds
+    long long frame = 0;                    // frame in which the wait began
+    std::function<bool()> predicate;        // for Until
     std::shared_ptr<RoutineState> awaited;  // for Routine
     bool done = false;
     bool running = false;
@@ -38,7 +38,7 @@ struct RoutineState {
 
 /// The return type of a routine body.
 class Routine {
-public:
+  public:
     struct promise_type {
         std::shared_ptr<internal::RoutineState> state = std::make_shared<internal::RoutineState>();
         Routine get_return_object() {
@@ -60,14 +60,14 @@ public:
 
     std::shared_ptr<internal::RoutineState> Release() { return std::move(state_); }
 
-private:
+  private:
     explicit Routine(std::shared_ptr<internal::RoutineState> s) : state_(std::move(s)) {}
     std::shared_ptr<internal::RoutineState> state_;
 };
 
 /// A handle to a started routine: can be stopped, tested, and awaited by another routine.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::shared_ptr<internal::RoutineState> s) : state_(std::move(s)) {}
     bool running() const { return state_ && !state_->done; }
@@ -83,7 +83,7 @@ public:
     }
     void await_resume() const noexcept {}
 
-private:
+  private:
     std::shared_ptr<internal::RoutineState> state_;
 };
 
@@ -128,7 +128,9 @@ struct UntilAwait {
 /// Waits for `seconds` of scaled game time (stretched by the time scale, frozen at scale 0).
 inline internal::TimedAwait Wait(double seconds) { return {internal::WaitKind::Seconds, seconds}; }
 /// Waits for `seconds` of real (unscaled) time.
-inline internal::TimedAwait WaitRealtime(double seconds) { return {internal::WaitKind::RealSeconds, seconds}; }
+inline internal::TimedAwait WaitRealtime(double seconds) {
+    return {internal::WaitKind::RealSeconds, seconds};
+}
 /// Resumes on the next frame, in the routines phase.
 inline internal::TimedAwait NextFrame() { return {internal::WaitKind::NextFrame, 0}; }
 /// Resumes at the end of this frame, after rendering.

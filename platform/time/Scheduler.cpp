@@ -77,13 +77,19 @@ bool Scheduler::Ready(const internal::RoutineState& s) const {
     using internal::WaitKind;
     const Clock& c = engine_.time();
     switch (s.wait) {
-        case WaitKind::Seconds: return c.time() + kEps >= s.until;
-        case WaitKind::RealSeconds: return c.unscaledTime() + kEps >= s.until;
-        case WaitKind::NextFrame: return c.frameCount() > s.frame;
-        case WaitKind::Until: return c.frameCount() > s.frame && s.predicate && s.predicate();
-        case WaitKind::Routine: return !s.awaited || s.awaited->done;
+        case WaitKind::Seconds:
+            return c.time() + kEps >= s.until;
+        case WaitKind::RealSeconds:
+            return c.unscaledTime() + kEps >= s.until;
+        case WaitKind::NextFrame:
+            return c.frameCount() > s.frame;
+        case WaitKind::Until:
+            return c.frameCount() > s.frame && s.predicate && s.predicate();
+        case WaitKind::Routine:
+            return !s.awaited || s.awaited->done;
         case WaitKind::EndOfFrame:
-        case WaitKind::None: return false;
+        case WaitKind::None:
+            return false;
     }
     return false;
 }
@@ -103,7 +109,10 @@ void Scheduler::RunFramePhase() {
     const size_t m = calls_.size();
     for (size_t i = 0; i < m && i < calls_.size(); ++i) {
         if (calls_[i].cancelled || calls_[i].due > now + kEps) continue;
-        if (!calls_[i].ownerAnchor->ptr) { calls_[i].cancelled = true; continue; }
+        if (!calls_[i].ownerAnchor->ptr) {
+            calls_[i].cancelled = true;
+            continue;
+        }
         std::function<void()> fn = calls_[i].fn;  // the vector may grow while it runs
         if (calls_[i].repeat < 0) {
             calls_[i].cancelled = true;
@@ -143,8 +152,13 @@ void Scheduler::Compact() {
     if (!inCalls_) std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
 }
 
-void Scheduler::Invoke(Component& owner, std::string name, std::function<void()> fn, double delay, double repeat) {
-    Call c{&owner, owner.anchor(), std::move(name), std::move(fn), engine_.time().time() + std::max(0.0, delay),
+void Scheduler::Invoke(Component& owner, std::string name, std::function<void()> fn, double delay,
+                       double repeat) {
+    Call c{&owner,
+           owner.anchor(),
+           std::move(name),
+           std::move(fn),
+           engine_.time().time() + std::max(0.0, delay),
            repeat < 0 ? -1.0 : std::max(repeat, 1e-6)};
     calls_.push_back(std::move(c));
 }

@@ -16,7 +16,7 @@ class Engine;
 class GameObject;
 
 class Scheduler {
-public:
+  public:
     explicit Scheduler(Engine& engine) : engine_(engine) {}
     ~Scheduler();
 
@@ -40,7 +40,7 @@ public:
     /// Drops every routine and call owned by a component that is going away.
     void ForgetOwner(const Component& owner);
 
-private:
+  private:
     void Resume(const std::shared_ptr<internal::RoutineState>& s);
     bool Ready(const internal::RoutineState& s) const;
     void Compact();

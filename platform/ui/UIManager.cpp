@@ -18,7 +18,8 @@ UIElement* UIManager::Find(std::string_view name, std::string_view category) con
     UIElement* doomed = nullptr;
     for (auto& o : engine_.objects())
         for (auto& c : o->components())
-            if (auto* e = dynamic_cast<UIElement*>(c.get()); e && e->elementName == name && e->category == category) {
+            if (auto* e = dynamic_cast<UIElement*>(c.get());
+                e && e->elementName == name && e->category == category) {
                 if (!o->destroyPending()) return e;
                 if (!doomed) doomed = e;
             }

@@ -16,14 +16,14 @@ namespace zs {
 class Engine;
 
 class UIElement : public ComponentT<UIElement> {
-public:
+  public:
     std::string elementName;
     std::string category = "VQG";
 };
 
 /// A text label.
 class Text : public ComponentT<Text> {
-public:
+  public:
     std::string text;
     float fontSize = 32;
     Color color{1, 1, 1, 1};
@@ -35,10 +35,11 @@ public:
 
 /// A clickable control. Content binds operations to `onClick`; code may add listeners.
 class Button : public ComponentT<Button> {
-public:
+  public:
     Button() = default;
     /// A copy keeps the authored bindings; code listeners belong to the original.
-    Button(const Button& o) : ComponentT<Button>(o), onClick(o.onClick), interactable(o.interactable), size(o.size) {}
+    Button(const Button& o)
+        : ComponentT<Button>(o), onClick(o.onClick), interactable(o.interactable), size(o.size) {}
 
     std::vector<Binding> onClick;
     bool interactable = true;
@@ -51,12 +52,12 @@ public:
     bool clickable() const { return interactable && isActiveAndEnabled(); }
     void AddListener(std::function<void()> fn) { listeners_.push_back(std::move(fn)); }
 
-private:
+  private:
     std::vector<std::function<void()>> listeners_;
 };
 
 class UIManager {
-public:
+  public:
     explicit UIManager(Engine& engine) : engine_(engine) {}
 
     /// Activates the element's object. Logs an error when no such element exists. Traced on
@@ -74,7 +75,7 @@ public:
     /// Clicks a control by its object name; false when no active button has that name.
     bool Click(std::string_view controlName);
 
-private:
+  private:
     void Trace(bool shown, std::string_view name, std::string_view category);
     Engine& engine_;
 };

@@ -12,7 +12,7 @@
 namespace zs {
 
 class VirtualButtons {
-public:
+  public:
     /// Declares a button ahead of use so that the first press allocates nothing.
     void Add(std::string_view name) { Get(name); }
     /// Sets the raw held state; takes effect at the next frame's input phase. A press and
@@ -30,11 +30,11 @@ public:
     /// Engine hook: latch this frame's state.
     void BeginFrame();
 
-private:
+  private:
     struct State {
         std::string name;
-        bool raw = false;         // requested by the input sources
-        bool held = false;        // this frame
+        bool raw = false;   // requested by the input sources
+        bool held = false;  // this frame
         bool down = false, up = false;
         bool tapPending = false;  // held at the next latch even if raw is false by then
     };
@@ -46,10 +46,11 @@ private:
 /// An on-screen button that the desktop draws and pointer input feeds. The presentation hit-tests
 /// `Contains` and reports presses through `SetPressed`, which drives the named virtual button.
 class VirtualButton : public ComponentT<VirtualButton> {
-public:
+  public:
     VirtualButton() = default;
     /// A copy starts released: the pointer holds the original.
-    VirtualButton(const VirtualButton& o) : ComponentT<VirtualButton>(o), buttonName(o.buttonName), size(o.size) {}
+    VirtualButton(const VirtualButton& o)
+        : ComponentT<VirtualButton>(o), buttonName(o.buttonName), size(o.size) {}
 
     std::string buttonName;
     /// Size of the touch area in local units, centred on the object.
@@ -64,7 +65,7 @@ public:
     /// A button hidden under a finger must not stay held.
     void OnDisable() override;
 
-private:
+  private:
     bool pressed_ = false;
 };
 

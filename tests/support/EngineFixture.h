@@ -10,7 +10,7 @@
 namespace zs::test {
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     EngineTest() {
         Registry::RegisterPlatform();
         engine_ = std::make_unique<Engine>(config());

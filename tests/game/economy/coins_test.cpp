@@ -1,13 +1,14 @@
 // The coin and score ledger: banking, the head-stomp star, the bonus count-up and the star
 // timeline.
 #include "game/economy/Coins.h"
+
 #include "../flow/flow_fixture.h"
 
 namespace game::test {
 namespace {
 
 class Ledger : public GameTest {
-protected:
+  protected:
     void SetUp() override {
         eng().prefs().SetInt("CCount", 100);
         eng().prefs().SetInt("ZKillCount", 4);
@@ -98,8 +99,8 @@ TEST_F(Ledger, AZeroBonusChangesNothingButSavesAfterItsTime) {
 
 TEST_F(Ledger, TheStarTimelineShowsOneTwoOrThreeStars) {
     auto stars = [&] {
-        return std::string(Live("Star1")->activeSelf() ? "1" : "-") + (Live("Star2")->activeSelf() ? "2" : "-") +
-               (Live("Star3")->activeSelf() ? "3" : "-");
+        return std::string(Live("Star1")->activeSelf() ? "1" : "-") +
+               (Live("Star2")->activeSelf() ? "2" : "-") + (Live("Star3")->activeSelf() ? "3" : "-");
     };
     coins().PlayTimeline(2);
     EXPECT_EQ(stars(), "12-");

@@ -1,17 +1,17 @@
 // Every story level, with and without its opening cutscene, plays its own level content on its
 // normal stage and reaches the completion screen when the hero walks right into the end trigger.
+#include "flow_fixture.h"
 #include "game/flow/EndTrigger.h"
 #include "game/flow/LevelManagerScript.h"
 #include "game/flow/StageManager.h"
 #include "game/player/VQCharacterController.h"
-#include "flow_fixture.h"
 #include "platform/ui/VirtualButtons.h"
 
 namespace game::test {
 namespace {
 
 class AllLevels : public GameTest {
-protected:
+  protected:
     /// Holds "R1" for the hero; without a hero in the content, pushes a stand-in body tagged
     /// "Player" to the right at walking speed.
     void WalkRight() {
@@ -47,10 +47,11 @@ TEST_F(AllLevels, EveryLevelReachesItsCompletionScreen) {
             ASSERT_TRUE(RunUntil([&] { return Shown("InGame"); }, 20));
             if (cutscene) {
                 // The opening cutscene came first, on the cutscene stage.
-                const double cut = First("object.create", "Cutscene " + std::to_string(row.cutscene) + "(Clone)");
+                const double cut =
+                    First("object.create", "Cutscene " + std::to_string(row.cutscene) + "(Clone)");
                 EXPECT_GT(cut, 0);
-                EXPECT_NEAR(First("object.create", "Stage " + std::to_string(row.cutsceneStage) + "(Clone)"), cut,
-                            kFrame);
+                EXPECT_NEAR(First("object.create", "Stage " + std::to_string(row.cutsceneStage) + "(Clone)"),
+                            cut, kFrame);
             }
             ASSERT_TRUE(StageManager::stageManager->currentStage);
             EXPECT_EQ(StageManager::stageManager->currentStage->name(),

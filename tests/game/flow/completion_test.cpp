@@ -1,23 +1,23 @@
 // Level completion: the end trigger's unlock keys and teardown, the star rating, and the
 // completion screen's buttons.
+#include "flow_fixture.h"
 #include "game/economy/Coins.h"
 #include "game/flow/EndTrigger.h"
 #include "game/flow/GameConditionChecker.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelCompleteManager.h"
-#include "game/flow/LvCompleteButtnMgr.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/LevelManagerScript.h"
+#include "game/flow/LvCompleteButtnMgr.h"
 #include "game/flow/StageManager.h"
-#include "game/survival/StopWatcher.h"
 #include "game/pools/ObjectPools.h"
-#include "flow_fixture.h"
+#include "game/survival/StopWatcher.h"
 
 namespace game::test {
 namespace {
 
 class Completion : public GameTest {
-protected:
+  protected:
     void SetUp() override { BuildAndStart(); }
     zs::Prefs& prefs() { return eng().prefs(); }
 
@@ -108,7 +108,8 @@ TEST_F(Completion, SettlesTheLevelAndShowsTheCompletionScreenOneAndAHalfSecondsL
 
 TEST_F(Completion, CoinsStillInPlayGoBackToTheirPool) {
     // The pools are switched on one after another after start.
-    ASSERT_TRUE(RunUntil([] { return ObjectPoolCoin::instance && ObjectPoolCoin::instance->coinPool().size() > 0; }, 20));
+    ASSERT_TRUE(RunUntil(
+        [] { return ObjectPoolCoin::instance && ObjectPoolCoin::instance->coinPool().size() > 0; }, 20));
     EndTrigger& trigger = Playing(1);
     ObjectPoolCoin* pool = ObjectPoolCoin::instance.get();
     const size_t queued = pool->coinPool().size();
@@ -161,9 +162,8 @@ struct StarCase {
 
 TEST(StarRating, FollowsTheThresholds) {
     const StarCase cases[] = {
-        {61.0f, 20, 5, 3}, {61.1f, 20, 5, 2}, {0, 20, 5, 3},    {5000, 10, 5, 2}, {30, 19, 4, 1},
-        {90, 20, 0, 2},    {90.1f, 20, 0, 1}, {0, 9, 5, 1},     {0, 10, 4, 1},    {0, 0, 0, 1},
-        {61, 19, 5, 2},    {61, 20, 4, 2},
+        {61.0f, 20, 5, 3}, {61.1f, 20, 5, 2}, {0, 20, 5, 3}, {5000, 10, 5, 2}, {30, 19, 4, 1}, {90, 20, 0, 2},
+        {90.1f, 20, 0, 1}, {0, 9, 5, 1},      {0, 10, 4, 1}, {0, 0, 0, 1},     {61, 19, 5, 2}, {61, 20, 4, 2},
     };
     for (const StarCase& c : cases)
         EXPECT_EQ(GameConditionChecker::Rate(c.seconds, c.kills, c.stomps), c.stars)
@@ -197,7 +197,7 @@ TEST_F(Completion, TheRatingIsStoredTwoSecondsAfterTheScreenOpensAndNeverGoesDow
 }
 
 class CompletionButtons : public Completion {
-protected:
+  protected:
     void SetUp() override {
         Completion::SetUp();
         LevelManagerScript::Instance->SetLevel(0);

@@ -1,5 +1,6 @@
 // Cutscene loading and the 28 cutscene end operations: what each one removes, and the level and
 // stage it hands over to.
+#include "flow_fixture.h"
 #include "game/flow/CutScenes.h"
 #include "game/flow/DestroyLevel.h"
 #include "game/flow/EndCutscene.h"
@@ -8,14 +9,13 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/LevelManagerScript.h"
 #include "game/flow/StageManager.h"
-#include "flow_fixture.h"
 #include "platform/content/Assets.h"
 
 namespace game::test {
 namespace {
 
 class Cutscenes : public GameTest {
-protected:
+  protected:
     void SetUp() override { BuildAndStart(); }
     GameManager& gm() { return *GameManager::gameManager; }
     /// Level 14 chosen to open with its cutscene (stage 6), the stage present and a stand-in for
@@ -39,12 +39,12 @@ struct EndCase {
 
 // Level 14 is current (cutscene stage 6, normal stage 7) when each end fires.
 const EndCase kEnds[] = {
-    {1, 1, 1.5, 2, 2},    {2, 0.5, 1.5, 1, 1},  {4, 0.5, 1, 3, 5},     {5, 1, 1.5, 14, 7},  {6, 1, 1.5, 14, 2},
-    {7, 1, 1.5, 7, 12},   {8, 1, 1.5, 14, 6},   {9, 1, 1.5, 9, 7},     {10, 1, 1.5, 10, 1}, {14, 1, 1.5, 14, 7},
-    {16, 1, 1.5, 14, 6},  {19, 1, 1.5, 14, 2},  {20, 1, 1.5, 14, 6},   {22, 1, 1.5, 14, 6}, {24, 1, 1.5, 14, 2},
-    {26, 1, 1.5, 14, 6},  {29, 1, 1.5, 14, 6},  {30, 1, 1.5, 14, 7},   {32, 1, 1.5, 14, 6}, {35, 1, 1.5, 14, 6},
-    {39, 1, 1.5, 14, 6},  {43, 1, 1.5, 14, 6},  {46, 1, 1.5, 14, 6},   {47, 1, 1.5, 14, 6}, {48, 1, 1.5, 14, 1},
-    {49, 1, 1.5, 14, 6},  {50, 1, 1.5, 14, 10},
+    {1, 1, 1.5, 2, 2},   {2, 0.5, 1.5, 1, 1},  {4, 0.5, 1, 3, 5},   {5, 1, 1.5, 14, 7},  {6, 1, 1.5, 14, 2},
+    {7, 1, 1.5, 7, 12},  {8, 1, 1.5, 14, 6},   {9, 1, 1.5, 9, 7},   {10, 1, 1.5, 10, 1}, {14, 1, 1.5, 14, 7},
+    {16, 1, 1.5, 14, 6}, {19, 1, 1.5, 14, 2},  {20, 1, 1.5, 14, 6}, {22, 1, 1.5, 14, 6}, {24, 1, 1.5, 14, 2},
+    {26, 1, 1.5, 14, 6}, {29, 1, 1.5, 14, 6},  {30, 1, 1.5, 14, 7}, {32, 1, 1.5, 14, 6}, {35, 1, 1.5, 14, 6},
+    {39, 1, 1.5, 14, 6}, {43, 1, 1.5, 14, 6},  {46, 1, 1.5, 14, 6}, {47, 1, 1.5, 14, 6}, {48, 1, 1.5, 14, 1},
+    {49, 1, 1.5, 14, 6}, {50, 1, 1.5, 14, 10},
 };
 
 TEST_F(Cutscenes, EachEndRemovesTheCutsceneAndPlaysItsLevelOnItsStage) {

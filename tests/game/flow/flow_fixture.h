@@ -25,7 +25,7 @@ struct TraceEvent {
 };
 
 class GameTest : public ::testing::Test {
-protected:
+  protected:
     GameTest() {
         game::RegisterGameTypes();
         engine_ = std::make_unique<zs::Engine>(zs::EngineConfig{});
@@ -43,8 +43,10 @@ protected:
         engine_->trace().SetListener([this](const std::string& ev, const zs::Trace::Fields& f) {
             std::string name;
             if (f.is_object()) {
-                if (f.contains("name") && f["name"].is_string()) name = f["name"].get<std::string>();
-                else if (f.contains("clip") && f["clip"].is_string()) name = f["clip"].get<std::string>();
+                if (f.contains("name") && f["name"].is_string())
+                    name = f["name"].get<std::string>();
+                else if (f.contains("clip") && f["clip"].is_string())
+                    name = f["clip"].get<std::string>();
             }
             events_.push_back({engine_->time().time(), ev, name});
         });

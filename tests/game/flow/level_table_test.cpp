@@ -1,6 +1,7 @@
 // The level table: its fixed rows, SetLevel's copies into the loaders, and the completion bonus.
 #include <set>
 
+#include "flow_fixture.h"
 #include "game/economy/Coins.h"
 #include "game/economy/CoinsToEarn.h"
 #include "game/flow/GameManager.h"
@@ -9,7 +10,6 @@
 #include "game/flow/LevelNumTxtSc.h"
 #include "game/flow/StageManager.h"
 #include "game/flow/TextManager.h"
-#include "flow_fixture.h"
 #include "platform/prefs/Prefs.h"
 
 namespace game::test {
@@ -31,8 +31,8 @@ TEST(LevelTableData, HasTheFixedRows) {
     }
     EXPECT_EQ(highestStage, 12);
     EXPECT_EQ(stageDiffers, (std::set<int>{4, 9, 11, 14, 19, 24, 30, 48, 50}));
-    EXPECT_EQ(cutsceneDiffers, (std::set<int>{2, 3, 4, 5, 6, 9, 10, 14, 16, 19, 20, 22, 24, 26, 29, 30, 35, 39,
-                                              43, 46, 47, 48, 49, 50}));
+    EXPECT_EQ(cutsceneDiffers, (std::set<int>{2,  3,  4,  5,  6,  9,  10, 14, 16, 19, 20, 22,
+                                              24, 26, 29, 30, 35, 39, 43, 46, 47, 48, 49, 50}));
     // 0 to 24 except 1 (level 1 opens with its own number) and 4 (used by no level).
     std::set<int> zeroTo24;
     for (int i = 0; i <= 24; ++i)
@@ -45,8 +45,8 @@ TEST(LevelTableData, HasTheFixedRows) {
     EXPECT_EQ(LevelManagerScript::TableRow(96).coinsBonus, 50);
     // A few rows in full, as passed to the record constructor.
     auto same = [](const Row& a, Row b) {
-        return a.coinsBonus == b.coinsBonus && a.cutsceneStage == b.cutsceneStage && a.normalStage == b.normalStage &&
-               a.cutscene == b.cutscene;
+        return a.coinsBonus == b.coinsBonus && a.cutsceneStage == b.cutsceneStage &&
+               a.normalStage == b.normalStage && a.cutscene == b.cutscene;
     };
     EXPECT_TRUE(same(LevelManagerScript::TableRow(1), {25, 1, 1, 1}));
     EXPECT_TRUE(same(LevelManagerScript::TableRow(4), {40, 7, 6, 3}));
@@ -56,7 +56,7 @@ TEST(LevelTableData, HasTheFixedRows) {
 }
 
 class LevelTable : public GameTest {
-protected:
+  protected:
     void SetUp() override { BuildAndStart(); }
     LevelManagerScript& table() { return *LevelManagerScript::Instance; }
     int stage() { return StageManager::stageManager->thisStage; }
@@ -154,7 +154,8 @@ TEST_F(LevelTable, NothingHappensBeforeALevelIsChosen) {
     table().ReduceCoinsBonus();
     Run(2.5);
     EXPECT_EQ(Coins::coinCount, before);
-    for (auto& [key, value] : eng().prefs().entries()) EXPECT_EQ(key.rfind("BonusLevel_", 0), std::string::npos);
+    for (auto& [key, value] : eng().prefs().entries())
+        EXPECT_EQ(key.rfind("BonusLevel_", 0), std::string::npos);
 }
 
 }  // namespace

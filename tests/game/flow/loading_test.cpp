@@ -1,10 +1,10 @@
 // Stage and level loading: which template each number creates, the short guards against loading
 // twice, and the delayed removal of level contents.
+#include "flow_fixture.h"
 #include "game/flow/DestroyLevel.h"
 #include "game/flow/DestroyPlayerInScene.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/StageManager.h"
-#include "flow_fixture.h"
 #include "platform/anim/Tweens.h"
 #include "platform/content/Assets.h"
 
@@ -12,7 +12,7 @@ namespace game::test {
 namespace {
 
 class Loading : public GameTest {
-protected:
+  protected:
     void SetUp() override { BuildAndStart(); }
     StageManager& stages() { return *StageManager::stageManager; }
     LevelManager& levels() { return *LevelManager::levelManager; }

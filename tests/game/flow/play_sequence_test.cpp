@@ -1,5 +1,6 @@
 // The play sequence, the death and reset sequence, the start guard and the replay, on the real
 // game scene.
+#include "flow_fixture.h"
 #include "game/economy/Coins.h"
 #include "game/flow/DestroyLevel.h"
 #include "game/flow/GameManager.h"
@@ -7,7 +8,6 @@
 #include "game/flow/LevelManagerScript.h"
 #include "game/flow/StageManager.h"
 #include "game/world/DriveByCar.h"
-#include "flow_fixture.h"
 
 namespace game::test {
 namespace {
@@ -62,7 +62,7 @@ TEST_F(PlaySequence, SurvivalRoundsShowOnlyTheInGameScreen) {
 }
 
 class Death : public GameTest {
-protected:
+  protected:
     void SetUp() override {
         BuildAndStart({.level = 2});
         Run(5);
@@ -117,7 +117,7 @@ TEST_F(Death, TheCountsAreClearedForTheRestart) {
 }
 
 class StartGuard : public GameTest {
-protected:
+  protected:
     void SetUp() override {
         BuildAndStart();
         LevelManagerScript::Instance->SetLevel(0);

@@ -3,16 +3,16 @@
 #include <cstdio>
 #include <fstream>
 
+#include "flow_fixture.h"
 #include "game/economy/Coins.h"
 #include "game/flow/EndTrigger.h"
 #include "game/flow/LevelManager.h"
-#include "flow_fixture.h"
 
 namespace game::test {
 namespace {
 
 class StartOptionsTest : public GameTest {
-protected:
+  protected:
     std::string Start(const StartOptions& o) {
         zs::ContentLoader::LoadDirectory(eng(), ZS_CONTENT_DIR);
         return game::StartGame(eng(), o);
@@ -43,7 +43,8 @@ TEST_F(StartOptionsTest, RefusesWhatCannotBeStarted) {
 }
 
 TEST_F(StartOptionsTest, ALevelFileThatDoesNotLoadIsRefusedWithTheLoadersLine) {
-    const std::string path = WriteFile("bad-level.json", R"({"templates": [{"name": "Mine", "components": [{"type": "NoSuchThing"}]}]})");
+    const std::string path = WriteFile(
+        "bad-level.json", R"({"templates": [{"name": "Mine", "components": [{"type": "NoSuchThing"}]}]})");
     const std::string error = Start({.level = 3, .levelFile = path});
     EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_NE(error.find("NoSuchThing"), std::string::npos) << error;

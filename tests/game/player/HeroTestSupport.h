@@ -31,7 +31,7 @@ inline zs::ClipRef MakeClip(const std::string& name) {
 }
 
 class HeroTest : public zs::test::EngineTest {
-protected:
+  protected:
     HeroTest() {
         RegisterGameTypes();
         eng().trace().SetListener([this](const std::string& ev, const zs::Trace::Fields& f) {

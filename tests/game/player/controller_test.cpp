@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/economy/Coins.h"
-#include "game/player/PowerUps.h"
 #include "game/player/HeroTestSupport.h"
+#include "game/player/PowerUps.h"
 
 namespace game::test {
 namespace {
@@ -71,12 +71,13 @@ TEST_P(SecondPress, AfterAGroundJump) {
     EXPECT_NEAR(c.lastJumpTime, t0, 1e-9) << "no press in the air counts as a ground jump";
 }
 
-INSTANTIATE_TEST_SUITE_P(Timings, SecondPress,
-                         ::testing::Values(JumpTiming{{0.1}, false, true},        // inside the cooldown: ignored
-                                           JumpTiming{{0.22}, false, false},      // cancels the pending arming
-                                           JumpTiming{{0.22, 0.3}, false, false}, // ... for the rest of the jump
-                                           JumpTiming{{0.3}, true, false},        // armed: double jump, used up
-                                           JumpTiming{{0.1, 0.3}, true, false})); // the ignored press changes nothing
+INSTANTIATE_TEST_SUITE_P(
+    Timings, SecondPress,
+    ::testing::Values(JumpTiming{{0.1}, false, true},         // inside the cooldown: ignored
+                      JumpTiming{{0.22}, false, false},       // cancels the pending arming
+                      JumpTiming{{0.22, 0.3}, false, false},  // ... for the rest of the jump
+                      JumpTiming{{0.3}, true, false},         // armed: double jump, used up
+                      JumpTiming{{0.1, 0.3}, true, false}));  // the ignored press changes nothing
 
 TEST_F(HeroTest, CooldownRefusesAGroundJumpWhileTheFeetStillTouchTheGround) {
     BuildGround();

@@ -16,7 +16,7 @@ namespace game::test {
 namespace {
 
 class FirearmTest : public HeroTest {
-protected:
+  protected:
     FirearmTest() {
         eng().trace().SetListener([this](const std::string& ev, const zs::Trace::Fields& f) {
             if (ev == "sound" && f.value("clip", "") == "Shot") shotTimes.push_back(eng().time().time());
@@ -93,7 +93,8 @@ protected:
     size_t Queued() const { return ObjectPoolBullet::Instance->bulletPool().size(); }
     std::vector<zs::Rigidbody2D*> FlyingBullets() {
         std::vector<zs::Rigidbody2D*> out;
-        for (auto* p : eng().FindObjectsOfType<Projectile>()) out.push_back(p->GetComponent<zs::Rigidbody2D>());
+        for (auto* p : eng().FindObjectsOfType<Projectile>())
+            out.push_back(p->GetComponent<zs::Rigidbody2D>());
         return out;
     }
 

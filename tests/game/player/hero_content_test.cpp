@@ -18,7 +18,7 @@ namespace game::test {
 namespace {
 
 class HeroContent : public zs::test::EngineTest {
-protected:
+  protected:
     HeroContent() {
         RegisterGameTypes();
         zs::ContentLoader::LoadDirectory(eng(), ZS_CONTENT_DIR);
@@ -42,8 +42,9 @@ TEST_F(HeroContent, EveryHeroTemplateCarriesTheRequiredReferences) {
         EXPECT_EQ(t->layer(), eng().physics().NameToLayer("Player"));
         const auto* c = t->GetComponent<VQCharacterController>();
         ASSERT_NE(c, nullptr);
-        for (const zs::Ref<zs::GameObject>* r : {&c->groundCheck, &c->_shadow, &c->thisPlayer, &c->dieCam, &c->upCam,
-                                                 &c->lookLeftCam, &c->jumpCamera, &c->bigCamFar, &c->playerToHide})
+        for (const zs::Ref<zs::GameObject>* r :
+             {&c->groundCheck, &c->_shadow, &c->thisPlayer, &c->dieCam, &c->upCam, &c->lookLeftCam,
+              &c->jumpCamera, &c->bigCamFar, &c->playerToHide})
             EXPECT_TRUE(r->raw());
         EXPECT_TRUE(c->rb.raw() && c->_character.raw() && c->ASource.raw() && c->playerFireArm.raw() &&
                     c->tweenPlayer.raw() && c->_getBigTLp.raw());
@@ -64,8 +65,10 @@ TEST_F(HeroContent, AssaultRifleShotgunAndPistolHeroesExist) {
         const auto* c = t->GetComponent<VQCharacterController>();
         const zs::FirearmParams& p = c->playerFireArm.raw()->Params;
         if (c->weapon == 2 && p.Type == zs::FirearmType::AssaultRifle) kinds.insert("rifle");
-        if (c->weapon == 1 && p.Type == zs::FirearmType::Shotgun && p.FindMeta("Spread")) kinds.insert("shotgun");
-        if (p.Type == zs::FirearmType::Revolver || p.Type == zs::FirearmType::AutomaticPistol) kinds.insert("pistol");
+        if (c->weapon == 1 && p.Type == zs::FirearmType::Shotgun && p.FindMeta("Spread"))
+            kinds.insert("shotgun");
+        if (p.Type == zs::FirearmType::Revolver || p.Type == zs::FirearmType::AutomaticPistol)
+            kinds.insert("pistol");
     }
     EXPECT_EQ(kinds, (std::set<std::string>{"rifle", "shotgun", "pistol"}));
 }

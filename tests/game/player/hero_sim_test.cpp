@@ -5,12 +5,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "apps/zstreet/Sim.h"
 
@@ -80,9 +79,10 @@ class HeroInPlay : public ::testing::TestWithParam<HeroCase> {};
 
 TEST_P(HeroInPlay, SpawnsRunsJumpsAndShoots) {
     const HeroCase c = GetParam();
-    const SimRun r = Sim("hero" + std::to_string(c.hero),
-                      {"--level", "1", "--hero", std::to_string(c.hero), "--seconds", "7.5"},
-                      "5.0 press R1\n5.2 tap J1\n5.6 press Jump\n6.3 release Jump\n6.6 tap Jump\n7.0 tap Jump\n");
+    const SimRun r =
+        Sim("hero" + std::to_string(c.hero),
+            {"--level", "1", "--hero", std::to_string(c.hero), "--seconds", "7.5"},
+            "5.0 press R1\n5.2 tap J1\n5.6 press Jump\n6.3 release Jump\n6.6 tap Jump\n7.0 tap Jump\n");
     ASSERT_EQ(r.code, 0) << r.err;
     ASSERT_NE(r.First("object.create", "name", "Hero " + std::to_string(c.hero) + "(Clone)"), nullptr);
     EXPECT_GE(r.Sounds("HeroJump1") + r.Sounds("HeroJump2"), 1) << "the jump's clip";

@@ -6,8 +6,8 @@
 
 #include "game/GameTypes.h"
 #include "game/flow/GameManager.h"
-#include "game/player/PowerUps.h"
 #include "game/player/HeroTestSupport.h"
+#include "game/player/PowerUps.h"
 #include "platform/anim/Timeline.h"
 #include "platform/rig/Firearm.h"
 
@@ -15,7 +15,7 @@ namespace game::test {
 namespace {
 
 class PowerTest : public HeroTest {
-protected:
+  protected:
     /// A hero on the street holding a weapon of kind `weapon` (2 rifle, 1 shotgun) at 400 rpm.
     VQCharacterController& ArmedHero(int weapon) {
         BuildScreen("RedFlash");

@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "game/flow/GameManager.h"
-#include "game/player/PlayerManager.h"
 #include "game/player/HeroTestSupport.h"
+#include "game/player/PlayerManager.h"
 
 namespace game::test {
 namespace {
 
 class SpawnerTest : public HeroTest {
-protected:
+  protected:
     /// Ground, shake manager and a spawner at (2, 3) holding hero templates "Hero 0" .. "Hero 3".
     PlayerManager& Spawner() {
         BuildGround();
@@ -40,7 +40,8 @@ TEST_F(SpawnerTest, CreatesThePickedHeroAtItsPositionAndAStartResetsThePick) {
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->transform().position(), zs::Vec2(2, 3));
     eng().Step();
-    EXPECT_EQ(&VQCharacterController::instance->gameObject(), h) << "the new hero registers at its first frame";
+    EXPECT_EQ(&VQCharacterController::instance->gameObject(), h)
+        << "the new hero registers at its first frame";
     EXPECT_FALSE(h->GetComponent<zs::Rigidbody2D>()->isKinematic());
 
     auto& again = eng().CreateObject("PlayerManager2").AddComponent<PlayerManager>();

@@ -22,7 +22,7 @@ namespace game::test {
 namespace {
 
 class PoolTest : public zs::test::EngineTest {
-protected:
+  protected:
     PoolTest() {
         RegisterGameTypes();
         eng().trace().SetListener([this](const std::string& ev, const zs::Trace::Fields&) {
@@ -56,7 +56,8 @@ TEST_F(PoolTest, WarmUpMakesTheStartSizeOfInactiveCopiesUnderTheirParent) {
     eng().Step();
     ASSERT_EQ(pool.bulletPool().size(), 60u);
     EXPECT_EQ(pool.poolParent->transform().childCount(), 60);
-    for (zs::Transform* t : pool.poolParent->transform().children()) EXPECT_FALSE(t->gameObject().activeSelf());
+    for (zs::Transform* t : pool.poolParent->transform().children())
+        EXPECT_FALSE(t->gameObject().activeSelf());
 }
 
 TEST_F(PoolTest, StartSizesOfTheFamily) {
@@ -155,11 +156,14 @@ struct Timed {
 void PrintTo(const Timed& t, std::ostream* os) { *os << t.kind; }
 
 class TimedReturn : public PoolTest, public ::testing::WithParamInterface<Timed> {
-protected:
+  protected:
     void MakeKind(const std::string& kind) {
-        if (kind == "jump") MakePool<ObjectPoolJumpEffect, ReturnJump>(2);
-        else if (kind == "coinEffect") MakePool<ObjectPoolCoinEffect, ReturnCoinEffToPool>(2);
-        else MakePool<ObjectPoolZombieExplosion, StopZexplodeParticle>(2);
+        if (kind == "jump")
+            MakePool<ObjectPoolJumpEffect, ReturnJump>(2);
+        else if (kind == "coinEffect")
+            MakePool<ObjectPoolCoinEffect, ReturnCoinEffToPool>(2);
+        else
+            MakePool<ObjectPoolZombieExplosion, StopZexplodeParticle>(2);
     }
     zs::Ref<zs::GameObject> HandOut(const std::string& kind) {
         if (kind == "jump") return ObjectPoolJumpEffect::instance->GetJumpEffect();

@@ -1,17 +1,17 @@
 // Preference keys: defaults on an empty store, the progress reset and what it keeps, the full
 // wipe, and which writers flush.
+#include "../flow/flow_fixture.h"
 #include "game/flow/LevelManagerScript.h"
 #include "game/frontend/MainMenuStart.h"
 #include "game/frontend/UnlockLevelsScript.h"
 #include "game/save/ResetPlayerPrfffs.h"
 #include "game/survival/SurvivalGamemanager.h"
-#include "../flow/flow_fixture.h"
 
 namespace game::test {
 namespace {
 
 class PrefKeys : public GameTest {
-protected:
+  protected:
     void SetUp() override { BuildAndStart(); }
     zs::Prefs& prefs() { return eng().prefs(); }
 };
@@ -21,7 +21,8 @@ TEST_F(PrefKeys, AnEmptyStoreGivesEveryReaderItsDefault) {
     EXPECT_EQ(prefs().GetInt("ReachedIndex"), 0);
     // Every level's bonus is the table's.
     for (int n = 1; n <= 100; ++n)
-        EXPECT_EQ(LevelManagerScript::Instance->Find(n - 1)->CoinsBonus, LevelManagerScript::TableRow(n).coinsBonus);
+        EXPECT_EQ(LevelManagerScript::Instance->Find(n - 1)->CoinsBonus,
+                  LevelManagerScript::TableRow(n).coinsBonus);
     // Level buttons: only the first is enabled and labelled.
     std::vector<zs::Ref<zs::Button>> buttons;
     for (int i = 0; i < 5; ++i) {
@@ -49,10 +50,20 @@ TEST_F(PrefKeys, AnEmptyStoreGivesEveryReaderItsDefault) {
 
 TEST_F(PrefKeys, TheProgressResetKeepsCoinsHeroesBonusesAndTheLaterLevels) {
     const std::pair<const char*, int> kept[] = {
-        {"CCount", 950},           {"ZKillCount", 12},      {"HStompCount", 3},      {"Hero5", 1},
-        {"BonusLevel_3_CoinsBonus", 10}, {"LastCompletedLevel", 9}, {"Level60", 3}, {"Level51", 2},
-        {"SurvivalTicket_Level60", 1}, {"PolicyAccepted", 1}, {"HasRated", 1},       {"survTipsShown", 1},
-        {"ParticlePlayed", 1},     {"Hero7_HasDiamondExpressions", 1},
+        {"CCount", 950},
+        {"ZKillCount", 12},
+        {"HStompCount", 3},
+        {"Hero5", 1},
+        {"BonusLevel_3_CoinsBonus", 10},
+        {"LastCompletedLevel", 9},
+        {"Level60", 3},
+        {"Level51", 2},
+        {"SurvivalTicket_Level60", 1},
+        {"PolicyAccepted", 1},
+        {"HasRated", 1},
+        {"survTipsShown", 1},
+        {"ParticlePlayed", 1},
+        {"Hero7_HasDiamondExpressions", 1},
     };
     for (auto& [k, v] : kept) prefs().SetInt(k, v);
     prefs().SetInt("UnlockedLevel", 12);

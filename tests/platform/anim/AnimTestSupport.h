@@ -2,11 +2,10 @@
 // Shared by the animation tests: a minimal content-loading context for one component, and a probe
 // component whose registered operations record their calls.
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/content/Assets.h"
 #include "platform/content/Registry.h"
@@ -16,7 +15,7 @@ namespace zs::test {
 
 /// Loads registered fields of components in one object tree, as the content loader would.
 class TestLoadContext : public LoadContext {
-public:
+  public:
     TestLoadContext(Engine& engine, GameObject& root) : engine_(engine), root_(root) {}
 
     [[noreturn]] void Fail(const std::string& message) override {
@@ -55,7 +54,7 @@ public:
         deferred_.clear();
     }
 
-private:
+  private:
     Engine& engine_;
     GameObject& root_;
     GameObject* current_ = nullptr;
@@ -65,7 +64,7 @@ private:
 
 /// Records "<object name>:<arg>" for every call of its operations.
 class CallProbe : public ComponentT<CallProbe> {
-public:
+  public:
     static std::vector<std::string>& Calls() {
         static std::vector<std::string> calls;
         return calls;
@@ -85,7 +84,10 @@ public:
         static bool done = false;
         if (done) return;
         done = true;
-        Registry::Instance().Add<CallProbe>("CallProbe").Op("Hit", &CallProbe::Hit).Op("Run", &CallProbe::Run);
+        Registry::Instance()
+            .Add<CallProbe>("CallProbe")
+            .Op("Hit", &CallProbe::Hit)
+            .Op("Run", &CallProbe::Run);
     }
     /// A binding of "Hit" with `arg` on `target`.
     static Binding Bind(GameObject& target, std::string arg) {

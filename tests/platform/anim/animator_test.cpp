@@ -1,10 +1,11 @@
+#include "platform/anim/Animator.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/anim/AnimTestSupport.h"
-#include "platform/anim/Animator.h"
 #include "support/EngineFixture.h"
 
 namespace zs {
@@ -13,7 +14,7 @@ namespace {
 using test::CallProbe;
 
 class AnimatorTest : public test::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         CallProbe::Register();
         CallProbe::Calls().clear();
@@ -92,7 +93,7 @@ TEST_F(AnimatorTest, AnyTransitionDoesNotReenterItsOwnState) {
     a.SetTrigger("Hit");
     eng().Step();
     EXPECT_EQ(a.currentState(), "Hit");
-    EXPECT_GT(a.stateTime(), t);     // not restarted
+    EXPECT_GT(a.stateTime(), t);       // not restarted
     EXPECT_TRUE(a.GetTrigger("Hit"));  // and not consumed
 }
 
@@ -114,14 +115,18 @@ TEST_F(AnimatorTest, NumericConditions) {
         a.transitions = {{"A", "B", {{"Dead", c.mode, c.value}}}};
         a.SetInteger("Dead", c.param);
         eng().Step();
-        EXPECT_EQ(a.currentState(), c.taken ? "B" : "A") << static_cast<int>(c.mode) << " " << c.value << " " << c.param;
+        EXPECT_EQ(a.currentState(), c.taken ? "B" : "A")
+            << static_cast<int>(c.mode) << " " << c.value << " " << c.param;
     }
 }
 
 TEST_F(AnimatorTest, EventsFireWhenTimeCrossesThemOnEveryLoop) {
     GameObject& g = eng().CreateObject("Fig");
     Animator& a = Make(g);
-    a.states = {{"Walk", 0.5f, true, {{0, "", CallProbe::Bind(g, "step0")}, {0.25f, "foot", CallProbe::Bind(g, "step1")}}}};
+    a.states = {{"Walk",
+                 0.5f,
+                 true,
+                 {{0, "", CallProbe::Bind(g, "step0")}, {0.25f, "foot", CallProbe::Bind(g, "step1")}}}};
     g.AddComponent<CallProbe>();
     std::vector<std::string> names;
     a.AddListener([&](const std::string& e) { names.push_back(e); });

@@ -1,10 +1,11 @@
+#include "platform/anim/Skeleton.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/anim/AnimTestSupport.h"
-#include "platform/anim/Skeleton.h"
 #include "platform/time/Clock.h"
 #include "support/EngineFixture.h"
 
@@ -15,7 +16,7 @@ using test::CallProbe;
 using Names = std::vector<std::string>;
 
 class SkeletonTest : public test::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         CallProbe::Register();
         CallProbe::Calls().clear();
@@ -24,7 +25,9 @@ protected:
         car->AddComponent<CallProbe>();
         skel = &car->AddComponent<SkeletonAnimation>();
         skel->animations = {
-            {"WheelieBounce", 1.0f, {{0.4f, "carBounce", CallProbe::Bind(*car, "bounce")}, {0.9f, "rollFastTrigger", {}}}},
+            {"WheelieBounce",
+             1.0f,
+             {{0.4f, "carBounce", CallProbe::Bind(*car, "bounce")}, {0.9f, "rollFastTrigger", {}}}},
             {"RollFast", 0.5f, {{0.25f, "tick", {}}}},
             {"Idle", 2.0f, {}},
         };

@@ -1,10 +1,11 @@
+#include "platform/anim/Timeline.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/anim/AnimTestSupport.h"
-#include "platform/anim/Timeline.h"
 #include "platform/time/Clock.h"
 #include "support/EngineFixture.h"
 
@@ -15,7 +16,7 @@ using test::CallProbe;
 using Calls = std::vector<std::string>;
 
 class TimelineTest : public test::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         CallProbe::Register();
         CallProbe::Calls().clear();
@@ -102,7 +103,8 @@ TEST_F(TimelineTest, ActivationTracksHoldObjectsActiveInsideTheirClips) {
     GameObject& lamp = eng().CreateObject("Lamp");
     lamp.SetActive(false);
     // The door is on in two clips of one track; the lamp in one.
-    d.activationTracks = {{Ref<GameObject>(door), 0.5f, 1.0f}, {Ref<GameObject>(lamp), 0.25f, 1.5f},
+    d.activationTracks = {{Ref<GameObject>(door), 0.5f, 1.0f},
+                          {Ref<GameObject>(lamp), 0.25f, 1.5f},
                           {Ref<GameObject>(door), 1.25f, 1.5f}};
     d.Play();
     struct Probe {
@@ -293,9 +295,12 @@ TEST_F(TimelineTest, TemplateCopiesPointTheirTracksIntoTheCopy) {
     } bad[] = {
         {R"({"wrap": "Forever"})", "expected one of: Hold, Loop, None"},
         {R"({"signals": [{"time": 1}]})", "a signal needs 'binding'"},
-        {R"({"signals": [{"time": 1, "binding": {"component": "CallProbe", "op": "Nope"}}]})", "has no operation 'Nope'"},
-        {R"({"activationTracks": [{"target": {"ref": "Door"}, "start": 1, "end": 0.5}]})", "must not end before it starts"},
-        {R"({"activationTracks": [{"target": {"ref": "Nowhere"}, "start": 0, "end": 1}]})", "no object 'Nowhere'"},
+        {R"({"signals": [{"time": 1, "binding": {"component": "CallProbe", "op": "Nope"}}]})",
+         "has no operation 'Nope'"},
+        {R"({"activationTracks": [{"target": {"ref": "Door"}, "start": 1, "end": 0.5}]})",
+         "must not end before it starts"},
+        {R"({"activationTracks": [{"target": {"ref": "Nowhere"}, "start": 0, "end": 1}]})",
+         "no object 'Nowhere'"},
         {R"({"assets": [{"name": "A", "tracks": []}]})", "unknown key 'tracks' in a timeline asset"},
     };
     for (auto& b : bad) {

@@ -1,10 +1,11 @@
+#include "platform/anim/Tweens.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/anim/TweenAnimation.h"
-#include "platform/anim/Tweens.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/UIManager.h"
 #include "support/EngineFixture.h"
@@ -13,7 +14,7 @@ namespace zs {
 namespace {
 
 class TweensTest : public test::EngineTest {
-protected:
+  protected:
     Tweens& tweens() { return eng().tweens(); }
     GameObject& Obj(const char* name = "T") { return eng().CreateObject(name); }
 };
@@ -23,9 +24,9 @@ TEST(EaseTest, KnownValues) {
         Ease ease;
         float t, expected;
     } cases[] = {
-        {Ease::Linear, 0.5f, 0.5f},     {Ease::InQuad, 0.5f, 0.25f},      {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::Linear, 0.5f, 0.5f},      {Ease::InQuad, 0.5f, 0.25f},      {Ease::OutQuad, 0.5f, 0.75f},
         {Ease::OutQuad, 0.25f, 0.4375f}, {Ease::InOutQuad, 0.25f, 0.125f}, {Ease::InOutQuad, 0.75f, 0.875f},
-        {Ease::InCubic, 0.5f, 0.125f},  {Ease::OutCubic, 0.5f, 0.875f},   {Ease::InOutCubic, 0.25f, 0.0625f},
+        {Ease::InCubic, 0.5f, 0.125f},   {Ease::OutCubic, 0.5f, 0.875f},   {Ease::InOutCubic, 0.25f, 0.0625f},
     };
     for (auto& c : cases) EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 1e-6f) << static_cast<int>(c.ease);
     for (Ease e : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic, Ease::OutCubic,
@@ -60,7 +61,8 @@ TEST_F(TweensTest, StartValueIsReadOnTheFirstUpdate) {
 
 TEST_F(TweensTest, IncrementalLoopsKeepAddingTheChange) {
     GameObject& g = Obj();
-    auto h = tweens().LocalMoveX(g.transform(), 120, 4).SetEase(Ease::Linear).SetLoops(-1, LoopType::Incremental);
+    auto h =
+        tweens().LocalMoveX(g.transform(), 120, 4).SetEase(Ease::Linear).SetLoops(-1, LoopType::Incremental);
     Run(4);
     EXPECT_NEAR(g.transform().localPosition().x, 120, 0.05f);
     Run(2);
@@ -75,17 +77,23 @@ TEST_F(TweensTest, FiniteLoopsEndWhereTheirTypeSays) {
         LoopType type;
         int loops;
         float end;
-    } cases[] = {{LoopType::Restart, 3, 10}, {LoopType::Yoyo, 2, 0}, {LoopType::Yoyo, 3, 10}, {LoopType::Incremental, 3, 30}};
+    } cases[] = {{LoopType::Restart, 3, 10},
+                 {LoopType::Yoyo, 2, 0},
+                 {LoopType::Yoyo, 3, 10},
+                 {LoopType::Incremental, 3, 30}};
     for (auto& c : cases) {
         GameObject& g = Obj();
         int completed = 0;
-        tweens().LocalMoveX(g.transform(), 10, 1).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnComplete([&] {
-            ++completed;
-        });
+        tweens()
+            .LocalMoveX(g.transform(), 10, 1)
+            .SetEase(Ease::Linear)
+            .SetLoops(c.loops, c.type)
+            .OnComplete([&] { ++completed; });
         Run(c.loops - 0.5);
         EXPECT_EQ(completed, 0);
         Run(1);
-        EXPECT_FLOAT_EQ(g.transform().localPosition().x, c.end) << static_cast<int>(c.type) << " x" << c.loops;
+        EXPECT_FLOAT_EQ(g.transform().localPosition().x, c.end)
+            << static_cast<int>(c.type) << " x" << c.loops;
         EXPECT_EQ(completed, 1);
     }
 }
@@ -101,7 +109,9 @@ TEST_F(TweensTest, KillAllStopsEveryTweenWithoutCompleting) {
     GameObject& a = Obj("A");
     GameObject& b = Obj("B");
     int completed = 0;
-    auto ha = tweens().LocalMoveX(a.transform(), 100, 1).SetLoops(-1, LoopType::Incremental).OnComplete([&] { ++completed; });
+    auto ha = tweens().LocalMoveX(a.transform(), 100, 1).SetLoops(-1, LoopType::Incremental).OnComplete([&] {
+        ++completed;
+    });
     auto hb = tweens().LocalMove(b.transform(), 50, 50, 1).OnComplete([&] { ++completed; });
     Run(0.25);
     const Vec2 pa = a.transform().localPosition(), pb = b.transform().localPosition();
@@ -200,8 +210,12 @@ TEST_F(TweensTest, CallbacksMayStartAndKillTweens) {
 TEST(RichTextTest, TagsAreCopiedWholeAndShowNothing) {
     const std::string s = "<color=#ff0000>Hi</color> <b>yo</b>";
     EXPECT_EQ(RichTextVisibleLength(s), 5);
-    const char* expected[] = {"", "<color=#ff0000>H", "<color=#ff0000>Hi</color>", "<color=#ff0000>Hi</color> <b>",
-                              "<color=#ff0000>Hi</color> <b>y", s.c_str()};
+    const char* expected[] = {"",
+                              "<color=#ff0000>H",
+                              "<color=#ff0000>Hi</color>",
+                              "<color=#ff0000>Hi</color> <b>",
+                              "<color=#ff0000>Hi</color> <b>y",
+                              s.c_str()};
     for (int k = 0; k <= 5; ++k) EXPECT_EQ(RichTextPrefix(s, k), expected[k]) << k;
     EXPECT_EQ(RichTextPrefix(s, 99), s);
     // A '<' that starts no tag is a character; so is each UTF-8 code point.
@@ -222,7 +236,8 @@ TEST_F(TweensTest, TextRevealWritesTheLabelProgressively) {
         eng().Step();
         if (seen.empty() || seen.back() != label.text) seen.push_back(label.text);
     }
-    const std::vector<std::string> expected = {"", "<b>L", "<b>Le", "<b>Lev", "<b>Leve", "<b>Level</b>", "<b>Level</b> ", line};
+    const std::vector<std::string> expected = {"",        "<b>L",         "<b>Le",         "<b>Lev",
+                                               "<b>Leve", "<b>Level</b>", "<b>Level</b> ", line};
     EXPECT_EQ(seen, expected);
 }
 

@@ -1,10 +1,11 @@
+#include "platform/audio/Audio.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/audio/Audio.h"
 #include "platform/content/Assets.h"
 #include "support/EngineFixture.h"
 
@@ -35,7 +36,7 @@ ClipRef Clip(std::string name, float length, float volume = 1) {
 }
 
 class AudioTest : public test::EngineTest {
-protected:
+  protected:
     AudioTest() {
         eng().audio().SetBackend(&backend);
         eng().trace().SetListener([this](const std::string& ev, const Trace::Fields& f) {
@@ -66,7 +67,8 @@ TEST_F(AudioTest, PlayTracesAndForwardsTheCombinedVolume) {
     s.Play();  // muted: still traced, forwarded silent
     s.mute = false;
     s.PlayOneShot(Clip("Shell", 0.1f), 0.5f);
-    EXPECT_EQ(sounds, (std::vector<std::string>{R"({"clip":"GunShot"})", R"({"clip":"GunShot"})", R"({"clip":"Shell"})"}));
+    EXPECT_EQ(sounds, (std::vector<std::string>{R"({"clip":"GunShot"})", R"({"clip":"GunShot"})",
+                                                R"({"clip":"Shell"})"}));
     EXPECT_EQ(backend.calls, (std::vector<std::string>{"master 0.50", "play GunShot 0.200", "stop",
                                                        "play GunShot 0.000", "play Shell 0.200"}));
     EXPECT_EQ(s.clip->name, "GunShot") << "a one-shot leaves the clip alone";
@@ -134,7 +136,8 @@ TEST_F(AudioTest, LoopPlaysUntilStoppedAndDisableStops) {
     s.Play();
     s.gameObject().SetActive(false);
     EXPECT_FALSE(s.isPlaying());
-    EXPECT_EQ(backend.calls, (std::vector<std::string>{"play Music 1.000 loop", "stop", "play Music 1.000 loop", "stop"}));
+    EXPECT_EQ(backend.calls,
+              (std::vector<std::string>{"play Music 1.000 loop", "stop", "play Music 1.000 loop", "stop"}));
 }
 
 TEST_F(AudioTest, PlayOnAwakePlaysEachTimeTheSourceIsEnabled) {
@@ -164,7 +167,7 @@ TEST_F(AudioTest, RegisteredOperationsPlayAndStop) {
 
 /// Just enough of the content loader to read one field.
 class FakeLoad : public LoadContext {
-public:
+  public:
     explicit FakeLoad(Assets& a) : assets_(a) {}
     [[noreturn]] void Fail(const std::string& message) override { throw LoadError(message); }
     void Defer(std::function<void()> fn) override { deferred.push_back(std::move(fn)); }
@@ -177,7 +180,7 @@ public:
     }
     std::vector<std::function<void()>> deferred;
 
-private:
+  private:
     Assets& assets_;
 };
 

@@ -12,7 +12,7 @@ namespace zs {
 namespace {
 
 class CameraRigTest : public test::EngineTest {
-protected:
+  protected:
     CameraRig& rig() { return eng().camera(); }
     CameraView& View(const char* name, int priority, Vec2 at = {}) {
         GameObject& g = eng().CreateObject(name);

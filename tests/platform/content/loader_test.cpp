@@ -18,12 +18,12 @@ namespace {
 enum class Mood { Calm, Angry };
 
 class LoaderOther : public ComponentT<LoaderOther> {
-public:
+  public:
     int value = 0;
 };
 
 class LoaderProbe : public ComponentT<LoaderProbe> {
-public:
+  public:
     int count = 0;
     float speed = 0;
     bool on = false;
@@ -92,7 +92,7 @@ const char* kRobot = R"({
 })";
 
 class LoaderTest : public test::EngineTest {
-protected:
+  protected:
     LoaderTest() { RegisterLoaderTestTypes(); }
 
     /// The error message of loading `sources` as one load, or "" if it loads.
@@ -170,7 +170,8 @@ TEST_F(LoaderTest, CopyPointsTreeReferencesIntoItselfAndKeepsTemplateReferences)
 }
 
 TEST_F(LoaderTest, TwoArgumentOperationsTakeAPair) {
-    ContentLoader::LoadString(eng(), "p.json", R"({"templates": [{"name": "P", "components": [{"type": "LoaderProbe",
+    ContentLoader::LoadString(eng(), "p.json",
+                              R"({"templates": [{"name": "P", "components": [{"type": "LoaderProbe",
         "onHit": {"component": "LoaderProbe", "op": "Push", "arg": [3, 1.5]}}]}]})");
     GameObject& copy = eng().Instantiate(*Template("P"));
     auto* p = copy.GetComponent<LoaderProbe>();
@@ -178,26 +179,34 @@ TEST_F(LoaderTest, TwoArgumentOperationsTakeAPair) {
     EXPECT_FLOAT_EQ(p->pushed, 4.5f);
     for (const char* bad : {R"("arg": 3)", R"("arg": [3])", R"("arg": ["x", 1.5])"}) {
         Engine e;
-        EXPECT_THROW(ContentLoader::LoadString(e, "q.json", std::string(R"({"templates": [{"name": "Q", "components": [{"type": "LoaderProbe",
-            "onHit": {"component": "LoaderProbe", "op": "Push", )") + bad + "}}]}]}"), LoadError) << bad;
+        EXPECT_THROW(ContentLoader::LoadString(
+                         e, "q.json",
+                         std::string(R"({"templates": [{"name": "Q", "components": [{"type": "LoaderProbe",
+            "onHit": {"component": "LoaderProbe", "op": "Push", )") +
+                             bad + "}}]}]}"),
+                     LoadError)
+            << bad;
     }
 }
 
 TEST_F(LoaderTest, FilesOfOneLoadReferToEachOthersTemplates) {
     // a.json comes first yet names templates that only b.json defines.
-    ContentLoader::LoadSources(eng(), {
-        {"a.json", R"({"templates": [{"name": "Gun", "components": [
+    ContentLoader::LoadSources(
+        eng(),
+        {
+            {"a.json", R"({"templates": [{"name": "Gun", "components": [
                         {"type": "LoaderProbe", "target": {"template": "Bullet"},
                          "onHit": {"component": "LoaderProbe", "op": "Poke", "target": {"template": "Bullet"}, "arg": 1}}]}]})"},
-        {"b.json", R"({"templates": [{"name": "Bullet", "components": [{"type": "LoaderProbe"}]}]})"},
-    });
+            {"b.json", R"({"templates": [{"name": "Bullet", "components": [{"type": "LoaderProbe"}]}]})"},
+        });
     auto* gun = Template("Gun")->GetComponent<LoaderProbe>();
     EXPECT_EQ(gun->target.get(), Template("Bullet"));
     EXPECT_EQ(gun->onHit.target.get(), Template("Bullet"));
 
     // A later load sees what earlier loads added.
-    ContentLoader::LoadString(eng(), "c.json",
-                              R"({"templates": [{"name": "Turret", "components": [{"type": "LoaderProbe", "target": {"template": "Gun"}}]}]})");
+    ContentLoader::LoadString(
+        eng(), "c.json",
+        R"({"templates": [{"name": "Turret", "components": [{"type": "LoaderProbe", "target": {"template": "Gun"}}]}]})");
     EXPECT_EQ(Template("Turret")->GetComponent<LoaderProbe>()->target.get(), Template("Gun"));
 }
 
@@ -232,60 +241,91 @@ struct BadCase {
 };
 
 TEST_F(LoaderTest, ErrorsNameFilePathAndProblem) {
-    const char* probeT = R"({"templates": [{"name": "T", "children": [{"name": "Arm"}], "components": [{"type": "LoaderProbe", )";
+    const char* probeT =
+        R"({"templates": [{"name": "T", "children": [{"name": "Arm"}], "components": [{"type": "LoaderProbe", )";
     auto probe = [&](const std::string& fields) { return std::string(probeT) + fields + "}]}]}"; };
     const std::vector<BadCase> cases = {
-        {"malformed json", {{"x.json", "{\n  \"templates\": [\n    {\"name\": }\n  ]\n}"}},
+        {"malformed json",
+         {{"x.json", "{\n  \"templates\": [\n    {\"name\": }\n  ]\n}"}},
          "x.json: (root): parse error at line 3, column 14: *"},
         {"not an object", {{"x.json", "[1]"}}, "x.json: (root): expected an object*"},
-        {"unknown top-level key", {{"x.json", R"({"templatez": []})"}}, "x.json: templatez: unknown key 'templatez'"},
-        {"unknown object key", {{"x.json", R"({"templates": [{"name": "T", "colour": 1}]})"}},
+        {"unknown top-level key",
+         {{"x.json", R"({"templatez": []})"}},
+         "x.json: templatez: unknown key 'templatez'"},
+        {"unknown object key",
+         {{"x.json", R"({"templates": [{"name": "T", "colour": 1}]})"}},
          "x.json: templates[0].colour: unknown key 'colour'"},
-        {"missing name", {{"x.json", R"({"templates": [{"name": "T"}, {"tag": "A"}]})"}},
+        {"missing name",
+         {{"x.json", R"({"templates": [{"name": "T"}, {"tag": "A"}]})"}},
          "x.json: templates[1]: missing \"name\""},
-        {"unknown component", {{"x.json", R"({"templates": [{"name": "T", "components": [{"type": "LoaderProbe"}, {"type": "Nope"}]}]})"}},
+        {"unknown component",
+         {{"x.json",
+           R"({"templates": [{"name": "T", "components": [{"type": "LoaderProbe"}, {"type": "Nope"}]}]})"}},
          "x.json: templates[0].components[1]: unknown component type 'Nope'"},
-        {"unknown field", {{"x.json", probe(R"("spede": 1)")}},
+        {"unknown field",
+         {{"x.json", probe(R"("spede": 1)")}},
          "x.json: templates[0].components[0].spede: component 'LoaderProbe' has no field 'spede'"},
-        {"wrong value type", {{"x.json", probe(R"("speed": "fast")")}},
+        {"wrong value type",
+         {{"x.json", probe(R"("speed": "fast")")}},
          "x.json: templates[0].components[0].speed: expected a number"},
         {"wrong type deep in a child",
-         {{"x.json", R"({"templates": [{"name": "T", "children": [{"name": "A"}, {"name": "B", "components": [{"type": "LoaderProbe", "count": 1.5}]}]}]})"}},
+         {{"x.json",
+           R"({"templates": [{"name": "T", "children": [{"name": "A"}, {"name": "B", "components": [{"type": "LoaderProbe", "count": 1.5}]}]}]})"}},
          "x.json: templates[0].children[1].components[0].count: expected an integer"},
-        {"wrong pose type", {{"x.json", R"({"scenes": [{"name": "S", "position": [1]}]})"}},
+        {"wrong pose type",
+         {{"x.json", R"({"scenes": [{"name": "S", "position": [1]}]})"}},
          "x.json: scenes[0].position: expected [x, y]"},
-        {"bad enum name", {{"x.json", probe(R"("mood": "Sad")")}},
+        {"bad enum name",
+         {{"x.json", probe(R"("mood": "Sad")")}},
          "x.json: templates[0].components[0].mood: expected one of: Calm, Angry"},
-        {"unknown layer", {{"x.json", R"({"templates": [{"name": "T", "children": [{"name": "C", "layer": "Nowhere"}]}]})"}},
+        {"unknown layer",
+         {{"x.json", R"({"templates": [{"name": "T", "children": [{"name": "C", "layer": "Nowhere"}]}]})"}},
          "x.json: templates[0].children[0].layer: unknown layer 'Nowhere'"},
-        {"unknown layer in ignore", {{"x.json", R"({"layers": {"ignore": [["Default", "Nowhere"]]}})"}},
+        {"unknown layer in ignore",
+         {{"x.json", R"({"layers": {"ignore": [["Default", "Nowhere"]]}})"}},
          "x.json: layers.ignore[0][1]: unknown layer 'Nowhere'"},
-        {"unknown template ref", {{"x.json", probe(R"("target": {"template": "Ghost"})")}},
+        {"unknown template ref",
+         {{"x.json", probe(R"("target": {"template": "Ghost"})")}},
          "x.json: templates[0].components[0].target: unknown template 'Ghost'"},
-        {"missing ref path", {{"x.json", probe(R"("targets": [{"ref": "Arm"}, {"ref": "Arm/Leg"}])")}},
+        {"missing ref path",
+         {{"x.json", probe(R"("targets": [{"ref": "Arm"}, {"ref": "Arm/Leg"}])")}},
          "x.json: templates[0].components[0].targets[1]: no object 'Arm/Leg' in template 'T'"},
-        {"missing ref in a scene", {{"x.json", R"({"scenes": [{"name": "S", "components": [{"type": "LoaderProbe", "target": {"ref": "Gone"}}]}]})"}},
+        {"missing ref in a scene",
+         {{"x.json",
+           R"({"scenes": [{"name": "S", "components": [{"type": "LoaderProbe", "target": {"ref": "Gone"}}]}]})"}},
          "x.json: scenes[0].components[0].target: no object 'Gone' in scene 'S'"},
-        {"referenced component missing", {{"x.json", probe(R"("other": {"ref": "Arm"})")}},
+        {"referenced component missing",
+         {{"x.json", probe(R"("other": {"ref": "Arm"})")}},
          "x.json: templates[0].components[0].other: object 'Arm' has no component of the referenced type"},
-        {"malformed reference", {{"x.json", probe(R"("target": "Arm")")}},
+        {"malformed reference",
+         {{"x.json", probe(R"("target": "Arm")")}},
          "x.json: templates[0].components[0].target: expected a reference*"},
-        {"binding to unknown op", {{"x.json", probe(R"("onHit": {"component": "LoaderProbe", "op": "Kick"})")}},
+        {"binding to unknown op",
+         {{"x.json", probe(R"("onHit": {"component": "LoaderProbe", "op": "Kick"})")}},
          "x.json: templates[0].components[0].onHit: component 'LoaderProbe' has no operation 'Kick'"},
-        {"binding target missing", {{"x.json", probe(R"("onHit": {"component": "LoaderProbe", "op": "Poke", "arg": 1, "target": {"ref": "Leg"}})")}},
+        {"binding target missing",
+         {{"x.json",
+           probe(
+               R"("onHit": {"component": "LoaderProbe", "op": "Poke", "arg": 1, "target": {"ref": "Leg"}})")}},
          "x.json: templates[0].components[0].onHit.target: no object 'Leg' in template 'T'"},
-        {"binding arg of wrong type", {{"x.json", probe(R"("onHit": {"component": "LoaderProbe", "op": "Poke", "arg": "x"})")}},
+        {"binding arg of wrong type",
+         {{"x.json", probe(R"("onHit": {"component": "LoaderProbe", "op": "Poke", "arg": "x"})")}},
          "x.json: templates[0].components[0].onHit.arg: this operation takes an integer argument"},
-        {"duplicate template in one file", {{"x.json", R"({"templates": [{"name": "T"}, {"name": "T"}]})"}},
+        {"duplicate template in one file",
+         {{"x.json", R"({"templates": [{"name": "T"}, {"name": "T"}]})"}},
          "x.json: templates[1].name: duplicate template 'T'"},
-        {"duplicate template across files", {{"a.json", R"({"templates": [{"name": "T"}]})"}, {"b.json", R"({"scenes": [{"name": "T"}]})"}},
+        {"duplicate template across files",
+         {{"a.json", R"({"templates": [{"name": "T"}]})"}, {"b.json", R"({"scenes": [{"name": "T"}]})"}},
          "b.json: scenes[0].name: duplicate template 'T'"},
-        {"duplicate clip", {{"a.json", R"({"clips": [{"name": "Boom"}]})"}, {"b.json", R"({"clips": [{"name": "Boom"}]})"}},
+        {"duplicate clip",
+         {{"a.json", R"({"clips": [{"name": "Boom"}]})"}, {"b.json", R"({"clips": [{"name": "Boom"}]})"}},
          "b.json: clips[0].name: duplicate clip 'Boom'"},
-        {"unknown clip field", {{"a.json", R"({"clips": [{"name": "Boom", "pitch": 2}]})"}},
+        {"unknown clip field",
+         {{"a.json", R"({"clips": [{"name": "Boom", "pitch": 2}]})"}},
          "a.json: clips[0].pitch: clip has no field 'pitch'"},
         {"deferred error names its own file",
-         {{"a.json", R"({"templates": [{"name": "A"}]})"}, {"b.json", probe(R"("target": {"template": "Nope"})")}},
+         {{"a.json", R"({"templates": [{"name": "A"}]})"},
+          {"b.json", probe(R"("target": {"template": "Nope"})")}},
          "b.json: templates[0].components[0].target: unknown template 'Nope'"},
     };
     for (const BadCase& c : cases) {
@@ -305,11 +345,14 @@ TEST_F(LoaderTest, ErrorsNameFilePathAndProblem) {
 }
 
 TEST_F(LoaderTest, FailedLoadLeavesNoTemplatesScenesOrClips) {
-    ContentLoader::LoadString(eng(), "old.json", R"({"templates": [{"name": "Old"}], "clips": [{"name": "OldClip"}]})");
+    ContentLoader::LoadString(eng(), "old.json",
+                              R"({"templates": [{"name": "Old"}], "clips": [{"name": "OldClip"}]})");
     GameObject* old = Template("Old");
     const std::string err = ErrorOf({
-        {"a.json", R"({"templates": [{"name": "A"}, {"name": "B"}], "scenes": [{"name": "S"}], "clips": [{"name": "NewClip"}]})"},
-        {"b.json", R"({"templates": [{"name": "C", "components": [{"type": "LoaderProbe", "target": {"ref": "Missing"}}]}]})"},
+        {"a.json",
+         R"({"templates": [{"name": "A"}, {"name": "B"}], "scenes": [{"name": "S"}], "clips": [{"name": "NewClip"}]})"},
+        {"b.json",
+         R"({"templates": [{"name": "C", "components": [{"type": "LoaderProbe", "target": {"ref": "Missing"}}]}]})"},
     });
     EXPECT_EQ(err, "b.json: templates[0].components[0].target: no object 'Missing' in template 'C'");
     for (const char* n : {"A", "B", "C", "S"}) EXPECT_EQ(Template(n), nullptr) << n;
@@ -322,16 +365,18 @@ TEST_F(LoaderTest, FailedLoadLeavesNoTemplatesScenesOrClips) {
     EXPECT_EQ(Template("New"), nullptr);
     EXPECT_NE(eng().assets().FindClip("OldClip"), nullptr);
     // The same names load cleanly afterwards.
-    ContentLoader::LoadString(eng(), "a.json", R"({"templates": [{"name": "A"}], "clips": [{"name": "NewClip"}]})");
+    ContentLoader::LoadString(eng(), "a.json",
+                              R"({"templates": [{"name": "A"}], "clips": [{"name": "NewClip"}]})");
     EXPECT_NE(Template("A"), nullptr);
 }
 
 TEST_F(LoaderTest, ScenesInstantiateOnceInLoadOrderUnderTheirOwnNames) {
-    ContentLoader::LoadSources(eng(), {
-        {"1.json", R"({"scenes": [{"name": "World", "children": [{"name": "Spot"}],
+    ContentLoader::LoadSources(
+        eng(), {
+                   {"1.json", R"({"scenes": [{"name": "World", "children": [{"name": "Spot"}],
                        "components": [{"type": "LoaderProbe", "target": {"ref": "Spot"}}]}]})"},
-        {"2.json", R"({"scenes": [{"name": "Hud", "active": false}, {"name": "Music"}]})"},
-    });
+                   {"2.json", R"({"scenes": [{"name": "Hud", "active": false}, {"name": "Music"}]})"},
+               });
     EXPECT_EQ(eng().assets().scenes(), (std::vector<std::string>{"World", "Hud", "Music"}));
     EXPECT_TRUE(eng().objects().empty());
 
@@ -359,7 +404,9 @@ TEST_F(LoaderTest, DirectoryLoadsJsonFilesRecursivelyInSortedOrder) {
     fs::create_directories(dir / "b");
     auto write = [&](const fs::path& rel, const std::string& text) { std::ofstream(dir / rel) << text; };
     write("b/2.json", R"({"scenes": [{"name": "Second"}]})");
-    write("a.json", R"({"scenes": [{"name": "First"}], "templates": [{"name": "Uses", "components": [{"type": "LoaderProbe", "target": {"template": "Later"}}]}]})");
+    write(
+        "a.json",
+        R"({"scenes": [{"name": "First"}], "templates": [{"name": "Uses", "components": [{"type": "LoaderProbe", "target": {"template": "Later"}}]}]})");
     write("c.json", R"({"scenes": [{"name": "Third"}], "templates": [{"name": "Later"}]})");
     write("notes.txt", "not content");
     ContentLoader::LoadDirectory(eng(), dir.string());
@@ -374,7 +421,8 @@ TEST_F(LoaderTest, DirectoryLoadsJsonFilesRecursivelyInSortedOrder) {
         ContentLoader::LoadDirectory(eng(), dir.string());
         ADD_FAILURE() << "expected a load error";
     } catch (const zs::LoadError& e) {
-        EXPECT_THAT(e.what(), ::testing::StartsWith((dir / "b/3.json").generic_string() + ": (root): parse error at line 1, column 2"));
+        EXPECT_THAT(e.what(), ::testing::StartsWith((dir / "b/3.json").generic_string() +
+                                                    ": (root): parse error at line 1, column 2"));
     }
     EXPECT_THROW(ContentLoader::LoadDirectory(eng(), (dir / "missing").string()), zs::LoadError);
     EXPECT_THROW(ContentLoader::LoadFile(eng(), (dir / "missing.json").string()), zs::LoadError);

@@ -16,7 +16,7 @@ std::vector<std::string>* gLog = nullptr;
 
 /// Logs its callbacks as "name:Callback" and runs optional hooks from them.
 class Hook : public ComponentT<Hook> {
-public:
+  public:
     std::string label = "h";
     std::function<void(Hook&)> onDisable, onDestroy, onUpdate;
     void Awake() override { Note("Awake"); }
@@ -39,7 +39,7 @@ public:
 };
 
 class RefHolder : public ComponentT<RefHolder> {
-public:
+  public:
     Ref<GameObject> target;
     void RemapRefs(const RemapFn& map) override { FieldTraits<Ref<GameObject>>::Remap(target, map); }
 };
@@ -57,7 +57,7 @@ int Count(const std::vector<std::string>& log, const std::string& entry) {
 }
 
 class DestructionTest : public test::EngineTest {
-protected:
+  protected:
     void SetUp() override { gLog = &log; }
     void TearDown() override {
         engine_.reset();  // teardown callbacks may still log
@@ -119,7 +119,7 @@ TEST_F(DestructionTest, DestroyCallbacksCannotBringTheTreeBack) {
     a.onDisable = [&](Hook&) { b.SetEnabled(true); };  // re-enabling a dying sibling
     a.onDestroy = [&](Hook& self) {
         for (int i = 0; i < 8; ++i) self.gameObject().AddComponent<RefHolder>();  // moves the list
-        late = Ref<GameObject>(self.gameObject().CreateChild("Late"));  // a child of a dying object
+        late = Ref<GameObject>(self.gameObject().CreateChild("Late"));            // a child of a dying object
         AddHook(*late, "late");
         sleeper.transform().SetParent(nullptr);  // out from under its inactive parent
     };

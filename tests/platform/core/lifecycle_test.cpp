@@ -11,7 +11,7 @@ namespace {
 std::vector<std::string>* gEvents = nullptr;
 
 class Probe : public ComponentT<Probe> {
-public:
+  public:
     std::string tagName = "p";
     void Awake() override { Log("Awake"); }
     void OnEnable() override { Log("OnEnable"); }
@@ -26,7 +26,7 @@ public:
 };
 
 class Holder : public ComponentT<Holder> {
-public:
+  public:
     Ref<GameObject> child;
     Ref<Probe> probe;
     Ref<GameObject> outside;
@@ -38,7 +38,7 @@ public:
 };
 
 class LifecycleTest : public test::EngineTest {
-protected:
+  protected:
     void SetUp() override { gEvents = &events; }
     void TearDown() override { gEvents = nullptr; }
     std::vector<std::string> events;
@@ -127,7 +127,7 @@ TEST_F(LifecycleTest, CopyOfTemplateRemapsInternalReferences) {
     EXPECT_EQ(ch->child->parent(), &copy);
     EXPECT_EQ(ch->child->name(), "Muzzle");
     EXPECT_EQ(ch->probe.get(), ch->child->GetComponent<Probe>());
-    EXPECT_EQ(ch->outside.get(), &outsider);  // references out of the tree are kept
+    EXPECT_EQ(ch->outside.get(), &outsider);   // references out of the tree are kept
     EXPECT_FALSE(muzzle.activeInHierarchy());  // the template itself never joins the scene
 }
 
@@ -146,7 +146,7 @@ TEST_F(LifecycleTest, CopyOfActiveTemplateIsEnabledInsideInstantiate) {
 }
 
 class PoseProbe : public ComponentT<PoseProbe> {
-public:
+  public:
     std::vector<Vec2> seen;
     void Awake() override { seen.push_back(transform().position()); }
     void OnEnable() override { seen.push_back(transform().position()); }

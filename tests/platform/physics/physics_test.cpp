@@ -19,27 +19,30 @@ struct Hit {
 
 /// Logs every contact and trigger callback of its object.
 class Recorder : public ComponentT<Recorder> {
-public:
+  public:
     std::vector<Hit>* log = nullptr;
     void OnCollisionEnter2D(const Collision2D& c) override { Add("enter", *c.collider, c.normal, &c); }
     void OnCollisionExit2D(const Collision2D& c) override { Add("exit", *c.collider, c.normal, &c); }
     void OnTriggerEnter2D(Collider2D& other) override { Add("tenter", other, {}, nullptr); }
     void OnTriggerExit2D(Collider2D& other) override { Add("texit", other, {}, nullptr); }
 
-private:
+  private:
     void Add(const char* kind, Collider2D& other, Vec2 n, const Collision2D* c) {
         if (c) {
             // The collision is told from this object's side (its own collider, or one on its body).
             EXPECT_EQ(c->gameObject, &other.gameObject());
             Rigidbody2D* own = c->otherCollider->attachedRigidbody();
-            EXPECT_TRUE(&c->otherCollider->gameObject() == &gameObject() || (own && &own->gameObject() == &gameObject()));
+            EXPECT_TRUE(&c->otherCollider->gameObject() == &gameObject() ||
+                        (own && &own->gameObject() == &gameObject()));
         }
-        if (log) log->push_back({gameObject().name(), kind, other.gameObject().name(), n, engine().physics().world().IsLocked()});
+        if (log)
+            log->push_back({gameObject().name(), kind, other.gameObject().name(), n,
+                            engine().physics().world().IsLocked()});
     }
 };
 
 class PhysicsTest : public test::EngineTest {
-protected:
+  protected:
     PhysicsWorld& phys() { return eng().physics(); }
 
     /// A long street ground along y = 0 made of many segments.
@@ -51,7 +54,8 @@ protected:
         edge.Refresh();  // fields written after the collider went live apply at once
         return g;
     }
-    GameObject& Box(const std::string& name, Vec2 pos, BodyType type = BodyType::Dynamic, Vec2 size = {1, 1}) {
+    GameObject& Box(const std::string& name, Vec2 pos, BodyType type = BodyType::Dynamic,
+                    Vec2 size = {1, 1}) {
         GameObject& g = eng().CreateObject(name);
         g.transform().SetPosition(pos);
         auto& rb = g.AddComponent<Rigidbody2D>();
@@ -132,12 +136,14 @@ TEST_F(PhysicsTest, ContactsReachBothObjectsAfterTheStepOncePerPair) {
 
 /// Reacts to a contact by tearing bodies down and building new ones.
 class Wrecker : public ComponentT<Wrecker> {
-public:
+  public:
     bool deactivateOther = false;
     int spawned = 0;
     void OnCollisionEnter2D(const Collision2D& c) override {
-        if (deactivateOther) c.gameObject->SetActive(false);
-        else Destroy(*c.gameObject);
+        if (deactivateOther)
+            c.gameObject->SetActive(false);
+        else
+            Destroy(*c.gameObject);
         gameObject().SetActive(false);
         gameObject().SetActive(true);
         GameObject& g = engine().CreateObject("Spawned");
@@ -479,7 +485,7 @@ TEST_F(PhysicsTest, ChildColliderEventsAlsoReachTheBodyObject) {
     EXPECT_EQ(Count("Hero", "tenter", "Pad"), 1);  // through its body
     EXPECT_EQ(Count("Pad", "tenter", "Feet"), 1);
     EXPECT_EQ(Count("Hero", "enter", "Pad"), 1);
-    EXPECT_EQ(Count("Feet", "enter", "Pad"), 0);   // the body's own box is not the feet's business
+    EXPECT_EQ(Count("Feet", "enter", "Pad"), 0);  // the body's own box is not the feet's business
 }
 
 TEST_F(PhysicsTest, AuthoredFieldsWrittenAtRunTimeApplyAtTheNextStep) {
@@ -529,8 +535,10 @@ TEST_F(PhysicsTest, SameSceneSameResult) {
             b.transform().SetPosition({static_cast<float>(i % 5) * 0.7f, 2.f + static_cast<float>(i)});
             b.transform().SetRotation(static_cast<float>(i) * 13.f);
             b.AddComponent<Rigidbody2D>();
-            if (i % 2) b.AddComponent<CircleCollider2D>();
-            else b.AddComponent<BoxCollider2D>();
+            if (i % 2)
+                b.AddComponent<CircleCollider2D>();
+            else
+                b.AddComponent<BoxCollider2D>();
         }
         e.StepSeconds(3);
         for (auto* rb : e.FindObjectsOfType<Rigidbody2D>()) out.push_back(rb->position());

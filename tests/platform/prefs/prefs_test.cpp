@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "platform/prefs/Prefs.h"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,16 +9,14 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/core/Log.h"
 #include "platform/core/Trace.h"
-#include "platform/prefs/Prefs.h"
 
 namespace zs {
 namespace {
@@ -45,7 +44,8 @@ int ErrorCount(const Log& log) {
 TEST(PrefsMemory, ReadsWritesDeletesAndTracesEveryOperation) {
     Trace trace;
     std::vector<std::string> events;
-    trace.SetListener([&](const std::string& ev, const Trace::Fields& f) { events.push_back(ev + " " + f.dump()); });
+    trace.SetListener(
+        [&](const std::string& ev, const Trace::Fields& f) { events.push_back(ev + " " + f.dump()); });
     Prefs p("", nullptr, &trace);
 
     EXPECT_EQ(p.GetInt("Coins"), 0);
@@ -72,16 +72,19 @@ TEST(PrefsMemory, ReadsWritesDeletesAndTracesEveryOperation) {
     EXPECT_FALSE(p.dirty());
 
     const std::vector<std::string> want = {
-        R"(prefs.set {"key":"Coins","value":7})",  R"(prefs.set {"key":"coins","value":-3})",
-        R"(prefs.delete {"key":"Coins"})",         R"(prefs.delete {"key":"Missing"})",
-        R"(prefs.set {"key":"Hero3","value":1})",  "prefs.delete_all {}",
+        R"(prefs.set {"key":"Coins","value":7})",
+        R"(prefs.set {"key":"coins","value":-3})",
+        R"(prefs.delete {"key":"Coins"})",
+        R"(prefs.delete {"key":"Missing"})",
+        R"(prefs.set {"key":"Hero3","value":1})",
+        "prefs.delete_all {}",
         "prefs.flush {}",
     };
     EXPECT_EQ(events, want);
 }
 
 class PrefsFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = fs::temp_directory_path() / ("zs-prefs-" + std::to_string(::getpid()) + "-" + info->name());
@@ -104,8 +107,9 @@ protected:
 
 TEST_F(PrefsFileTest, SaveRoundTripsAndUnsavedWritesStayOffDisk) {
     const std::vector<std::pair<std::string, int>> values = {
-        {"UnlockedLevel", 12}, {"BonusLevel_100_CoinsBonus", 10}, {"min", INT_MIN}, {"max", INT_MAX},
-        {"with \"quotes\" and \\ / spaces", 1}, {"", 2}, {"Ünïcode ✓", 3},
+        {"UnlockedLevel", 12}, {"BonusLevel_100_CoinsBonus", 10},      {"min", INT_MIN},
+        {"max", INT_MAX},      {"with \"quotes\" and \\ / spaces", 1}, {"", 2},
+        {"Ünïcode ✓", 3},
     };
     {
         Log log;
@@ -222,7 +226,8 @@ TEST_F(PrefsFileTest, UnreadableStoreIsMovedAside) {
 }
 
 TEST_F(PrefsFileTest, NonIntegerValuesAreSkippedWithAnError) {
-    WriteAll(path_, R"({"version":1,"values":{"a":1,"b":"x","c":1.5,"d":4294967296,"e":-3,"f":null,"g":true}})");
+    WriteAll(path_,
+             R"({"version":1,"values":{"a":1,"b":"x","c":1.5,"d":4294967296,"e":-3,"f":null,"g":true}})");
     Log log;
     Prefs p(path_, &log, nullptr);
     EXPECT_EQ(p.entries(), (std::map<std::string, int, std::less<>>{{"a", 1}, {"e", -3}}));
@@ -247,7 +252,8 @@ TEST_F(PrefsFileTest, StaleTemporaryFileIsIgnoredAndRemoved) {
 TEST_F(PrefsFileTest, SurvivesProcessKilledDuringFlush) {
     constexpr int kKeys = 4000;
     std::vector<std::string> keys;
-    for (int k = 0; k < kKeys; ++k) keys.push_back("progress.stage-" + std::to_string(k) + ".best-star-rating-of-all-runs");
+    for (int k = 0; k < kKeys; ++k)
+        keys.push_back("progress.stage-" + std::to_string(k) + ".best-star-rating-of-all-runs");
 
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));

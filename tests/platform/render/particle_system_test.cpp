@@ -12,7 +12,7 @@ namespace zs {
 namespace {
 
 class ParticleSystemTest : public test::EngineTest {
-protected:
+  protected:
     ParticleSystem& Make(bool playOnAwake = false) {
         GameObject& g = eng().CreateObject("Fx");
         g.SetActive(false);
@@ -110,9 +110,10 @@ TEST(RenderTypesTest, ShapeRendererFieldsLoad) {
     Registry::RegisterPlatform();
     const TypeInfo* t = Registry::Instance().Find("ShapeRenderer");
     ASSERT_NE(t, nullptr);
-    for (const char* f : {"shape", "size", "points", "color", "sortingOrder", "visible"}) EXPECT_NE(t->FindField(f), nullptr) << f;
-    for (const char* type : {"ParticleSystem", "Parallax", "CameraView", "ImpulseSource", "Animator", "PlayableDirector",
-                             "SkeletonAnimation", "TweenAnimation"})
+    for (const char* f : {"shape", "size", "points", "color", "sortingOrder", "visible"})
+        EXPECT_NE(t->FindField(f), nullptr) << f;
+    for (const char* type : {"ParticleSystem", "Parallax", "CameraView", "ImpulseSource", "Animator",
+                             "PlayableDirector", "SkeletonAnimation", "TweenAnimation"})
         EXPECT_NE(Registry::Instance().Find(type), nullptr) << type;
     EXPECT_NE(Registry::Instance().Find("ImpulseSource")->FindOp("GenerateImpulse"), nullptr);
 }

@@ -21,7 +21,7 @@ namespace zs {
 namespace {
 
 class RigTest : public test::EngineTest {
-protected:
+  protected:
     RigTest() {
         eng().trace().SetListener([this](const std::string& ev, const Trace::Fields& f) {
             if (ev == "sound") sounds.push_back(f.value("clip", ""));
@@ -88,7 +88,8 @@ TEST_F(RigTest, FirearmParametersLoadFromContentAndStayPerCopy) {
     EXPECT_EQ(p.FindMeta("Missing"), nullptr);
 
     a.GetComponent<Firearm>()->Params.FireRateInMinute = 850;
-    EXPECT_EQ(b.GetComponent<Firearm>()->Params.FireRateInMinute, 70) << "a run-time change stays with its hero";
+    EXPECT_EQ(b.GetComponent<Firearm>()->Params.FireRateInMinute, 70)
+        << "a run-time change stays with its hero";
 }
 
 TEST_F(RigTest, FirearmParametersRejectUnknownKeysAndNames) {

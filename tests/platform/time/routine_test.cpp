@@ -10,7 +10,7 @@ namespace zs {
 namespace {
 
 class Runner : public ComponentT<Runner> {
-public:
+  public:
     std::vector<std::string> log;
     long long frameOf(const std::string& what) const {
         for (size_t i = 0; i < log.size(); ++i)
@@ -25,7 +25,7 @@ public:
 };
 
 class RoutineTest : public test::EngineTest {
-protected:
+  protected:
     Runner& MakeRunner() { return eng().CreateObject("R").AddComponent<Runner>(); }
     double FrameTime(long long frame) const { return static_cast<double>(frame - 1) / 120.0; }
 };
@@ -97,7 +97,10 @@ Routine RealPair(Runner& r) {
 }
 
 TEST_F(RoutineTest, ScaledWaitsStretchAndFreezeRealWaitsDoNot) {
-    struct Case { double scale; long long scaledFrame; };  // -1: never within the run
+    struct Case {
+        double scale;
+        long long scaledFrame;
+    };  // -1: never within the run
     for (Case c : {Case{1.0, 121}, Case{0.5, 241}, Case{0.0, -1}}) {
         Engine e;
         Runner& r = e.CreateObject("R").AddComponent<Runner>();
@@ -173,8 +176,10 @@ TEST_F(RoutineTest, DelayedAndRepeatingCallsCancelAll) {
     Runner& r = MakeRunner();
     int once = 0, rep = 0;
     eng().Step();
-    r.Invoke("once", [&] { ++once; }, 0.25);
-    r.InvokeRepeating("rep", [&] { ++rep; }, 0.0, 0.5);
+    r.Invoke(
+        "once", [&] { ++once; }, 0.25);
+    r.InvokeRepeating(
+        "rep", [&] { ++rep; }, 0.0, 0.5);
     EXPECT_TRUE(r.IsInvoking("rep"));
     Run(1.01);
     EXPECT_EQ(once, 1);
@@ -191,8 +196,10 @@ TEST_F(RoutineTest, RoutineDestroyingItsOwnerOrItsComponentEndsEverythingOfIt) {
     int after = 0, calls = 0;
     auto body = [](Component& self, bool wholeObject, int& count) -> Routine {
         co_await NextFrame();
-        if (wholeObject) Destroy(self.gameObject());
-        else Destroy(self);
+        if (wholeObject)
+            Destroy(self.gameObject());
+        else
+            Destroy(self);
         Destroy(self);  // twice: still freed once
         co_await EndOfFrame();
         ++count;  // the end of the frame comes before destruction
@@ -204,8 +211,10 @@ TEST_F(RoutineTest, RoutineDestroyingItsOwnerOrItsComponentEndsEverythingOfIt) {
     Ref<GameObject> objA(a.gameObject()), objB(b.gameObject());
     RoutineHandle ha = a.StartRoutine(body(a, true, after));
     RoutineHandle hb = b.StartRoutine(body(b, false, after));
-    a.InvokeRepeating("tick", [&] { ++calls; }, 0.1, 0.1);
-    b.InvokeRepeating("tick", [&] { ++calls; }, 0.1, 0.1);
+    a.InvokeRepeating(
+        "tick", [&] { ++calls; }, 0.1, 0.1);
+    b.InvokeRepeating(
+        "tick", [&] { ++calls; }, 0.1, 0.1);
     Run(1);
     EXPECT_EQ(after, 2);
     EXPECT_EQ(calls, 0);
@@ -220,7 +229,8 @@ TEST_F(RoutineTest, DelayedCallsFreezeAtTimeScaleZero) {
     Runner& r = MakeRunner();
     int n = 0;
     eng().Step();
-    r.Invoke("x", [&] { ++n; }, 0.5);
+    r.Invoke(
+        "x", [&] { ++n; }, 0.5);
     eng().time().SetTimeScale(0);
     Run(2);
     EXPECT_EQ(n, 0);

@@ -11,7 +11,7 @@ namespace {
 
 /// A tiny registered type for bindings to call.
 class ClickCounter : public ComponentT<ClickCounter> {
-public:
+  public:
     int total = 0;
     std::vector<std::string>* order = nullptr;
     void Add(int n) {
@@ -23,7 +23,8 @@ public:
 const TypeInfo& CounterType() {
     static const TypeInfo* t = [] {
         Registry& r = Registry::Instance();
-        if (!r.Find("UiTestClickCounter")) r.Add<ClickCounter>("UiTestClickCounter").Op("Add", &ClickCounter::Add);
+        if (!r.Find("UiTestClickCounter"))
+            r.Add<ClickCounter>("UiTestClickCounter").Op("Add", &ClickCounter::Add);
         return r.Find("UiTestClickCounter");
     }();
     return *t;
@@ -40,15 +41,15 @@ Binding Bind(GameObject& target, const TypeInfo& type, std::string_view op, Arg 
 }
 
 class UiTest : public test::EngineTest {
-protected:
+  protected:
     UiTest() {
         eng().trace().SetListener([this](const std::string& ev, const Trace::Fields& f) {
             if (ev.rfind("ui.", 0) == 0) events.push_back(ev + " " + f.dump());
         });
     }
     ~UiTest() override { engine_.reset(); }  // before the events the trace listener writes to
-    GameObject& Element(const std::string& objName, const std::string& name, const std::string& category = "VQG",
-                        bool active = false) {
+    GameObject& Element(const std::string& objName, const std::string& name,
+                        const std::string& category = "VQG", bool active = false) {
         GameObject& g = eng().CreateObject(objName);
         auto& e = g.AddComponent<UIElement>();
         e.elementName = name;

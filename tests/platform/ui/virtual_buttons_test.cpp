@@ -27,7 +27,10 @@ TEST(VirtualButtons, EdgesLastExactlyOneFrame) {
     auto press = [](VirtualButtons& b) { b.SetHeld("J1", true); };
     auto release = [](VirtualButtons& b) { b.SetHeld("J1", false); };
     auto tap = [](VirtualButtons& b) { b.Tap("J1"); };
-    auto blip = [](VirtualButtons& b) { b.SetHeld("J1", true); b.SetHeld("J1", false); };
+    auto blip = [](VirtualButtons& b) {
+        b.SetHeld("J1", true);
+        b.SetHeld("J1", false);
+    };
     auto all = [](VirtualButtons& b) { b.ReleaseAll(); };
     auto none = [](VirtualButtons&) {};
     const std::vector<Case> cases = {
@@ -67,7 +70,7 @@ TEST(VirtualButtons, ReadersAgreeWithinAFrameAndUnknownNamesReadFalse) {
 }
 
 class Watcher : public ComponentT<Watcher> {
-public:
+  public:
     std::string frames;
     void Update() override { frames += engine().input().GetButtonDown("Jump") ? 'd' : '.'; }
     void LateUpdate() override {
