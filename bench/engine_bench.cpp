@@ -4,8 +4,9 @@
 
 #include <memory>
 
-#include "platform/content/Registry.h"
-#include "platform/core/Engine.h"
+#include "platform/core/Registry.h"
+#include "platform/engine/Engine.h"
+#include "platform/modules/Modules.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ class Mover : public zs::ComponentT<Mover> {
 };
 
 void BM_Frame(benchmark::State& state) {
-    zs::Registry::RegisterPlatform();
+    zs::RegisterModuleTypes();
     zs::Engine engine;
     const int n = static_cast<int>(state.range(0));
     for (int i = 0; i < n; ++i) {
@@ -38,7 +39,7 @@ void BM_Frame(benchmark::State& state) {
 BENCHMARK(BM_Frame)->Arg(0)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_InstantiateDestroy(benchmark::State& state) {
-    zs::Registry::RegisterPlatform();
+    zs::RegisterModuleTypes();
     zs::Engine engine;
     // A template of a root and a few children, each with one component, as a small prop would be.
     auto root = std::make_unique<zs::GameObject>("Prop");

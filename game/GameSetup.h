@@ -1,16 +1,15 @@
 #pragma once
 // What the executable (desktop and `zstreet sim`) asks of the game.
-#include <nlohmann/json.hpp>
 #include <string>
 
 namespace zs {
 class Engine;
-class Registry;
+class TraceFields;
 }  // namespace zs
 
 namespace game {
 
-/// Registers every game component type with the registry (once).
+/// Registers the engine's and every game component type with the registry (once).
 void RegisterGameTypes();
 
 struct StartOptions {
@@ -21,11 +20,30 @@ struct StartOptions {
     std::string levelFile;  ///< a level content file played in place of the level's table entry
 };
 
+/// Why a start was refused (the executable words it for the user).
+struct StartError {
+    enum class Kind {
+        None,
+        SurvivalUnavailable,  ///< survival mode cannot be started yet
+        LevelOutOfRange,      ///< `number` is the highest level
+        CutsceneNeedsLevel,
+        LevelFileFailed,  ///< `detail` is the loader's one line
+        LevelFileEmpty,   ///< `detail` is the file: it holds no level content template
+        NoLevelLoader,
+        NoCutscene,      ///< for level `number`
+        NoHeroTemplate,  ///< for hero `number`
+    };
+    Kind kind = Kind::None;
+    int number = 0;
+    std::string detail;
+    explicit operator bool() const { return kind != Kind::None; }
+};
+
 /// Builds the game scene in `engine` (content already loaded) and starts what `options` ask.
-/// Returns an empty string, or a one-line error for the user (the run is then refused).
-std::string StartGame(zs::Engine& engine, const StartOptions& options);
+/// A refusal leaves the run to be refused by the caller.
+StartError StartGame(zs::Engine& engine, const StartOptions& options);
 
 /// Adds the game's figures to the trace's final `end` line: coins, kills, stomps, completed, hero.
-void AddEndFields(zs::Engine& engine, nlohmann::ordered_json& end);
+void AddEndFields(zs::Engine& engine, zs::TraceFields& end);
 
 }  // namespace game

@@ -1,21 +1,29 @@
 #pragma once
-// Per-subsystem registration of game component types; RegisterGameTypes calls them all.
-namespace zs {
-class Registry;
-}
-
-namespace game {
-void RegisterFlowTypes(zs::Registry& r);     // game/flow, game/economy, game/save
-void RegisterPlayerTypes(zs::Registry& r);   // game/player
-void RegisterPoolTypes(zs::Registry& r);     // game/pools
-void RegisterSupportTypes(zs::Registry& r);  // audio, camera, heroes, frontend, survival, world, ads
-}  // namespace game
-
-#include <nlohmann/json.hpp>
+// The game's component types, registered folder by folder: each folder's own unit
+// (game/<folder>/<Folder>Types.cpp) lists its types, and RegisterGameTypes (GameTypes.cpp) names
+// every folder.
 namespace zs {
 class Engine;
-}
+class Registry;
+class TraceFields;
+}  // namespace zs
+
 namespace game {
+
+void RegisterAudioTypes(zs::Registry& r);     // game/audio
+void RegisterCameraTypes(zs::Registry& r);    // game/camera
+void RegisterEconomyTypes(zs::Registry& r);   // game/economy
+void RegisterFlowTypes(zs::Registry& r);      // game/flow
+void RegisterFrontendTypes(zs::Registry& r);  // game/frontend
+void RegisterHeroTypes(zs::Registry& r);      // game/heroes
+void RegisterPlayerTypes(zs::Registry& r);    // game/player
+void RegisterPoolTypes(zs::Registry& r);      // game/pools
+void RegisterSaveTypes(zs::Registry& r);      // game/save
+void RegisterSurvivalTypes(zs::Registry& r);  // game/survival
+void RegisterWorldTypes(zs::Registry& r);     // game/world
+void RegisterZombieTypes(zs::Registry& r);    // game/zombies
+
 /// The trace's `hero` {x, y, alive} for the live hero (alive false when none is registered).
-void AddHeroEndFields(zs::Engine& engine, nlohmann::ordered_json& end);
+void AddHeroEndFields(zs::Engine& engine, zs::TraceFields& end);
+
 }  // namespace game

@@ -47,13 +47,9 @@ ENDS = {
 }
 PLAIN_END = min(n for n, e in ENDS.items() if e[0] == "plain")
 
-# Physics layer numbers of the engine's built-in layers (their order is fixed by the engine).
-LAYERS = ["Default", "Ground", "Obstacle", "MovingCar", "Zombie", "JumpPad", "Spikes", "Player",
-          "Bullet", "CarBullet", "ZombieDeath", "StopCar", "BulletWallKill", "UI"]
-
-
+# The game's physics layers are declared in content/game/layers.json; masks name them.
 def mask(*names):
-    return sum(1 << LAYERS.index(n) for n in names)
+    return list(names)
 
 
 def outcome(level, end, stage_now):

@@ -1,8 +1,7 @@
 // Start-up shared by the desktop game and `zstreet sim`.
 #include "apps/zstreet/Options.h"
 #include "platform/content/Loader.h"
-#include "platform/content/Registry.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace app {
 
@@ -13,17 +12,55 @@ void EchoLogErrors(zs::Engine& engine, std::FILE* err) {
     });
 }
 
-int BootGame(zs::Engine& engine, const CommonOptions& o, std::string& error) {
+std::string StartErrorText(const game::StartError& e) {
+    using K = game::StartError::Kind;
+    switch (e.kind) {
+        case K::None:
+            return {};
+        case K::SurvivalUnavailable:
+            return "--survival is not available yet";
+        case K::LevelOutOfRange:
+            return "--level must be 1 to " + std::to_string(e.number);
+        case K::CutsceneNeedsLevel:
+            return "--cutscene needs --level";
+        case K::LevelFileFailed:
+            return e.detail;
+        case K::LevelFileEmpty:
+            return e.detail + ": no level content template in the file";
+        case K::NoLevelLoader:
+            return "the game scene has no level loader";
+        case K::NoCutscene:
+            return "level " + std::to_string(e.number) + " has no cutscene";
+        case K::NoHeroTemplate:
+            return "no hero template for hero " + std::to_string(e.number);
+    }
+    return "the game could not be started";
+}
+
+bool LoadGameContent(zs::Engine& engine, const CommonOptions& o, std::string& error) {
     game::RegisterGameTypes();
     const std::string content = o.contentDir.empty() ? DefaultContentDir() : o.contentDir;
     try {
         zs::ContentLoader::LoadDirectory(engine, content);
     } catch (const zs::LoadError& e) {
         error = e.what();
-        return kExitFailure;
+        return false;
     }
-    error = game::StartGame(engine, o.start);
-    return error.empty() ? kExitOk : kExitUsage;
+    return true;
+}
+
+int StartLoadedGame(zs::Engine& engine, const CommonOptions& o, std::string& error) {
+    const game::StartError e = game::StartGame(engine, o.start);
+    error = StartErrorText(e);
+    if (!e) return kExitOk;
+    // A level file that does not load is content that does not load, not a refused command line.
+    using K = game::StartError::Kind;
+    return e.kind == K::LevelFileFailed || e.kind == K::LevelFileEmpty ? kExitFailure : kExitUsage;
+}
+
+int BootGame(zs::Engine& engine, const CommonOptions& o, std::string& error) {
+    if (!LoadGameContent(engine, o, error)) return kExitFailure;
+    return StartLoadedGame(engine, o, error);
 }
 
 }  // namespace app

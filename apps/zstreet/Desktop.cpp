@@ -14,7 +14,7 @@
 #include "platform/backend/sdl/SdlAudio.h"
 #include "platform/backend/sdl/SdlInput.h"
 #include "platform/backend/sdl/SdlRenderer.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/prefs/Prefs.h"
 
 namespace app {
@@ -67,7 +67,7 @@ int RunDesktop(const DesktopOptions& o, std::FILE* err) {
     }
     const bool screenshot = !o.screenshotPath.empty();
 
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         Say(err, std::string("cannot open a window: ") + SDL_GetError() + " (try `zstreet sim`)");
         SDL_Quit();
         return kExitFailure;
@@ -122,6 +122,10 @@ int RunDesktop(const DesktopOptions& o, std::FILE* err) {
     if (int code = BootGame(engine, o.common, error); code != kExitOk) {
         Say(err, error);
         return code;
+    }
+    if (std::string bad = input.Bind(engine.input()); !bad.empty()) {
+        Say(err, bad);
+        return kExitFailure;
     }
     engine.SetFrameHook([&input](zs::Engine&) { input.ApplyClicks(); });
 

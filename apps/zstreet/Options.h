@@ -99,8 +99,16 @@ std::string UsageText();
 bool PrepareDataDir(const CommonOptions& o, std::string& prefsPath, std::string& error);
 /// Lines the engine logs as errors also go to `err` as "zstreet: error: <text>".
 void EchoLogErrors(zs::Engine& engine, std::FILE* err);
-/// Registers the game types, loads the content and starts the game in `engine`.
-/// Returns kExitOk, or an exit code with `error` set to the one line to show after "zstreet: ".
+/// Registers the game types and loads the content of `o` into `engine`. Returns false with
+/// `error` set to the loader's one line (the run then fails with kExitFailure).
+bool LoadGameContent(zs::Engine& engine, const CommonOptions& o, std::string& error);
+/// Starts the game in `engine` (content loaded) as `o` asks. Returns kExitOk, or with `error` set
+/// to the one line to show after "zstreet: ": kExitFailure for a level file that does not load,
+/// kExitUsage for a refused start.
+int StartLoadedGame(zs::Engine& engine, const CommonOptions& o, std::string& error);
+/// Both of the above.
 int BootGame(zs::Engine& engine, const CommonOptions& o, std::string& error);
+/// How a refused start reads to the person who gave the command line.
+std::string StartErrorText(const game::StartError& e);
 
 }  // namespace app

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/UIManager.h"
 #include "platform/ui/VirtualButtons.h"
@@ -57,12 +56,14 @@ std::string ParseSimOptions(const std::vector<std::string>& args, SimOptions& ou
     return CheckCommonOptions(out.common);
 }
 
-const std::vector<std::string>& ScriptButtonNames() {
-    static const std::vector<std::string> names{"L1", "R1", "C1", "J1", "LKU", "D1", "Jump", "Reload"};
+std::vector<std::string> ScriptButtonNames(const zs::VirtualButtons& buttons) {
+    std::vector<std::string> names;
+    for (const zs::ButtonInfo& b : buttons.declared()) names.push_back(b.name);
     return names;
 }
 
-std::string ParseScript(std::string_view text, std::string_view file, std::vector<ScriptEvent>& out) {
+std::string ParseScript(std::string_view text, std::string_view file, const std::vector<std::string>& names,
+                        std::vector<ScriptEvent>& out) {
     out.clear();
     int lineNo = 0;
     size_t pos = 0;
@@ -119,10 +120,10 @@ std::string ParseScript(std::string_view text, std::string_view file, std::vecto
             if (button.empty()) return fail(std::string(action) + " needs a virtual button name");
             if (!rest.empty())
                 return fail("unexpected text after the button name: '" + std::string(rest) + "'");
-            const auto& names = ScriptButtonNames();
             if (std::find(names.begin(), names.end(), button) == names.end()) {
                 std::string known;
                 for (auto& n : names) known += (known.empty() ? "" : ", ") + n;
+                if (known.empty()) known = "the content declares no controls";
                 return fail("unknown virtual button '" + std::string(button) + "' (" + known + ")");
             }
             ev.name = button;
@@ -187,17 +188,10 @@ int RunSim(const SimOptions& o, std::FILE* err) {
         Say(err, "--bot is not available yet");
         return kExitUsage;
     }
-    std::vector<ScriptEvent> events;
-    if (!o.scriptPath.empty()) {
-        std::string text;
-        if (!ReadFile(o.scriptPath, text)) {
-            Say(err, "cannot read script " + o.scriptPath);
-            return kExitUsage;
-        }
-        if (std::string e = ParseScript(text, o.scriptPath, events); !e.empty()) {
-            std::fprintf(err, "%s\n", e.c_str());
-            return kExitUsage;
-        }
+    std::string scriptText;
+    if (!o.scriptPath.empty() && !ReadFile(o.scriptPath, scriptText)) {
+        Say(err, "cannot read script " + o.scriptPath);
+        return kExitUsage;
     }
     std::string prefsPath, error;
     if (!PrepareDataDir(o.common, prefsPath, error)) {
@@ -210,14 +204,26 @@ int RunSim(const SimOptions& o, std::FILE* err) {
     config.prefsPath = prefsPath;
     config.framesPerSecond = kSimFramesPerSecond;
     zs::Engine engine(config);
+    // Errors of the engine's log also reach the person running the command.
+    EchoLogErrors(engine, err);
+    if (!LoadGameContent(engine, o.common, error)) {
+        Say(err, error);
+        return kExitFailure;
+    }
+    // The script names the buttons of the content's controls table.
+    std::vector<ScriptEvent> events;
+    if (!o.scriptPath.empty()) {
+        if (std::string e = ParseScript(scriptText, o.scriptPath, ScriptButtonNames(engine.input()), events);
+            !e.empty()) {
+            std::fprintf(err, "%s\n", e.c_str());
+            return kExitUsage;
+        }
+    }
     if (!o.tracePath.empty() && !engine.trace().Open(o.tracePath, &error)) {
         Say(err, error);
         return kExitFailure;
     }
-    // Errors of the engine's log also reach the person running the command.
-    EchoLogErrors(engine, err);
-
-    if (int code = BootGame(engine, o.common, error); code != kExitOk) {
+    if (int code = StartLoadedGame(engine, o.common, error); code != kExitOk) {
         Say(err, error);
         return code;
     }
@@ -226,9 +232,9 @@ int RunSim(const SimOptions& o, std::FILE* err) {
     for (long long i = 0; i < o.frames; ++i) engine.Step();
     engine.SetFrameHook({});
 
-    zs::Trace::Fields end = zs::Trace::Fields::object();
-    end["frames"] = o.frames;
-    end["seconds"] = EndSeconds(o.frames);
+    zs::TraceFields end;
+    end.Set("frames", o.frames);
+    end.Set("seconds", EndSeconds(o.frames));
     game::AddEndFields(engine, end);
     engine.trace().Emit("end", end);
     engine.trace().Close();

@@ -11,7 +11,8 @@
 
 namespace zs {
 class Engine;
-}
+class VirtualButtons;
+}  // namespace zs
 
 namespace app {
 
@@ -37,15 +38,16 @@ struct ScriptEvent {
     int line = 0;
 };
 
-/// The virtual buttons a script may name.
-const std::vector<std::string>& ScriptButtonNames();
+/// The virtual buttons a script may name: those of the game's controls table, in its order.
+std::vector<std::string> ScriptButtonNames(const zs::VirtualButtons& buttons);
 
 /// Parses a script. Lines: "<seconds> press|release|tap <button>" or "<seconds> click <control>"
 /// (the control name is the rest of the line); blank lines and lines starting with '#' are skipped.
-/// An event at S seconds is applied at the first frame whose time (frame-1)/120 is >= S.
-/// Returns "" or "FILE:LINE: reason" for the first bad line. Events come out sorted by frame,
-/// lines of one frame in file order.
-std::string ParseScript(std::string_view text, std::string_view file, std::vector<ScriptEvent>& out);
+/// `buttons` are the names a line may press. An event at S seconds is applied at the first frame
+/// whose time (frame-1)/120 is >= S. Returns "" or "FILE:LINE: reason" for the first bad line.
+/// Events come out sorted by frame, lines of one frame in file order.
+std::string ParseScript(std::string_view text, std::string_view file, const std::vector<std::string>& buttons,
+                        std::vector<ScriptEvent>& out);
 
 /// Applies script events to an engine through its frame hook.
 class ScriptPlayer {

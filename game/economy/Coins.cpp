@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "game/UiCategory.h"
 #include "game/audio/SoundManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/prefs/Prefs.h"
 
 namespace game {
@@ -57,7 +58,7 @@ void Coins::AddHeadStomp() {
     // The star rewards the fifth stomp and every odd one after it.
     if (headStompCount >= 5 && headStompCount % 2 == 1) {
         if (SoundManager::soundManager) SoundManager::soundManager->PlayHeadStar();
-        engine().ui().Show("StarHeadStomp", "VQG");
+        engine().ui().Show("StarHeadStomp", kUiCategory);
     }
     if (animator) animator->SetTrigger("headWasStomped");
 }

@@ -2,7 +2,7 @@
 
 #include "game/flow/LevelManagerScript.h"
 #include "game/save/PrefKeys.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/prefs/Prefs.h"
 
 namespace game {

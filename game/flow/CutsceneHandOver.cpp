@@ -4,7 +4,7 @@
 #include "game/flow/Grabber1.h"
 #include "game/flow/LevelNumTxtSc.h"
 #include "game/flow/StageManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace game {
 

@@ -1,11 +1,12 @@
 // The cutscene receivers: CutScenes, Grabber1 and EndCutscene.
+#include "game/UiCategory.h"
 #include "game/flow/CutScenes.h"
 #include "game/flow/DestroyLevel.h"
 #include "game/flow/EndCutscene.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/Grabber1.h"
 #include "game/flow/StageManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/UIManager.h"
 
 namespace game {
@@ -22,9 +23,9 @@ void Grabber1::LoadLevelAfterCut() {
     if (GameManager::gameManager) GameManager::gameManager->LoadPlayStageNow();
 }
 
-void Grabber1::PlayWhiteFlash() { engine().ui().Show("WhiteFlash", "VQG"); }
-void Grabber1::TurnBlackOutON() { engine().ui().Show("DriveByBlackout", "VQG"); }
-void Grabber1::TurnOffBlackOut() { engine().ui().Hide("DriveByBlackout", "VQG"); }
+void Grabber1::PlayWhiteFlash() { engine().ui().Show("WhiteFlash", kUiCategory); }
+void Grabber1::TurnBlackOutON() { engine().ui().Show("DriveByBlackout", kUiCategory); }
+void Grabber1::TurnOffBlackOut() { engine().ui().Hide("DriveByBlackout", kUiCategory); }
 
 void EndCutscene::Start() { StartRoutine(Closing(), "Closing"); }
 
@@ -34,8 +35,8 @@ zs::Routine EndCutscene::Closing() {
 }
 
 void EndCutscene::CloseScene() {
-    engine().ui().Hide("InGame", "VQG");
-    engine().ui().Show("LevelComplete", "VQG");
+    engine().ui().Hide("InGame", kUiCategory);
+    engine().ui().Show("LevelComplete", kUiCategory);
     if (DestroyLevel::destroyLevel) DestroyLevel::destroyLevel->TerminateLevel();
     if (StageManager::stageManager) StageManager::stageManager->UnloadCurrentStage();
     zs::Destroy(gameObject());

@@ -1,7 +1,7 @@
 #include "game/flow/DestroyLevel.h"
 
 #include "game/flow/GameManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace game {
 

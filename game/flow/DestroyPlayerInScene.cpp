@@ -4,7 +4,7 @@
 #include "game/camera/CameraShakeManager.h"
 #include "game/player/VQCharacterController.h"
 #include "platform/anim/Tweens.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/UiCategory.h"
 #include "game/audio/SoundManager.h"
 #include "game/economy/Coins.h"
 #include "game/flow/DestroyLevel.h"
@@ -15,7 +16,7 @@
 #include "game/world/DriveByCar.h"
 #include "game/zombies/ObjectPoolZombie.h"
 #include "game/zombies/ZombieControl.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/UIManager.h"
@@ -40,8 +41,8 @@ void EndTrigger::HandleLevelCompletion() {
     trigIsOn = false;
     currentLevelIndex = LevelNumTxtSc::levelNumberShow;
     if (UnlockLevelsScript::instance) UnlockLevelsScript::instance->CompleteLevel(currentLevelIndex);
-    engine().ui().Show("EnergyStrikeBlast", "VQG");
-    engine().ui().Hide("InGame", "VQG");
+    engine().ui().Show("EnergyStrikeBlast", kUiCategory);
+    engine().ui().Hide("InGame", kUiCategory);
     if (GameManager::gameManager) GameManager::gameManager->ShowALevelComplete();
     if (DestroyLevel::destroyLevel) DestroyLevel::destroyLevel->TerminateLevel();
     if (VQCharacterController::instance) VQCharacterController::instance->TerminatePlayer();

@@ -1,4 +1,4 @@
-// Content names of the flow, ledger and saved-progress components.
+// Content names of the game-flow components, and the reset of the flow's process-wide state.
 #include "game/flow/FlowTypes.h"
 
 #include "game/GameTypes.h"
@@ -23,8 +23,7 @@
 #include "game/flow/ScreenEvents.h"
 #include "game/flow/StageManager.h"
 #include "game/flow/TextManager.h"
-#include "game/save/ResetPlayerPrfffs.h"
-#include "platform/content/Registry.h"
+#include "platform/core/Registry.h"
 
 namespace game {
 
@@ -67,12 +66,12 @@ void RegisterFlowTypes(zs::Registry& r) {
             .Op("ShowALevelComplete", &GameManager::ShowALevelComplete)
             .Op("ResetCutSceneNow", &GameManager::ResetCutSceneNow)
             .Op("StartUpSurvivalTime", &GameManager::StartUpSurvivalTime)
-            .Op("LoadSurvivalRoundTwo", [](GameManager& g) { g.LoadSurvivalRound(2); })
-            .Op("LoadSurvivalRoundThree", [](GameManager& g) { g.LoadSurvivalRound(3); });
+            .Op("LoadSurvivalRoundTwo", &GameManager::LoadSurvivalRound, 2)
+            .Op("LoadSurvivalRoundThree", &GameManager::LoadSurvivalRound, 3);
         for (int n = 1; n <= 10; ++n)
-            t.Op(FamilyName("LoadCutScene", n, "", true), [n](GameManager& g) { g.LoadCutSceneNumber(n); });
+            t.Op(FamilyName("LoadCutScene", n, "", true), &GameManager::LoadCutSceneNumber, n);
         for (int n : GameManager::EndNumbers())
-            t.Op(FamilyName("EndGrabber", n, "Scene", false), [n](GameManager& g) { g.EndGrabberScene(n); });
+            t.Op(FamilyName("EndGrabber", n, "Scene", false), &GameManager::EndGrabberScene, n);
     }
     r.Add<LevelManagerScript>("LevelManagerScript")
         .Op("SetLevel", &LevelManagerScript::SetLevel)
@@ -119,8 +118,7 @@ void RegisterFlowTypes(zs::Registry& r) {
     {
         auto t = r.Add<CutScenes>("CutScenes");
         t.Op("LoadUpAndStartCutscnen", &CutScenes::LoadUpAndStartCutscnen);
-        for (int n = 2; n <= 10; ++n)
-            t.Op("LoadCutsStage" + std::to_string(n), [n](CutScenes& c) { c.LoadCutsStage(n); });
+        for (int n = 2; n <= 10; ++n) t.Op("LoadCutsStage" + std::to_string(n), &CutScenes::LoadCutsStage, n);
     }
     {
         auto t = r.Add<Grabber1>("Grabber1");
@@ -131,7 +129,7 @@ void RegisterFlowTypes(zs::Registry& r) {
             .Op("TurnBlackOutON", &Grabber1::TurnBlackOutON)
             .Op("TurnOffBlackOut", &Grabber1::TurnOffBlackOut);
         for (int n : GameManager::EndNumbers())
-            t.Op(FamilyName("EndGrab", n, "Scene", false), [n](Grabber1& g) { g.EndGrabScene(n); });
+            t.Op(FamilyName("EndGrab", n, "Scene", false), &Grabber1::EndGrabScene, n);
     }
     r.Add<EndCutscene>("EndCutscene").Op("CloseScene", &EndCutscene::CloseScene);
     r.Add<CutsceneHandOver>("CutsceneHandOver")
@@ -184,41 +182,6 @@ void RegisterFlowTypes(zs::Registry& r) {
     r.Add<ScreenEvents>("ScreenEvents")
         .Field("onOpen", &ScreenEvents::onOpen)
         .Field("onClose", &ScreenEvents::onClose);
-
-    r.Add<Coins>("Coins")
-        .Field("coinsDisplay", &Coins::coinsDisplay)
-        .Field("coinsDisplay2", &Coins::coinsDisplay2)
-        .Field("coinsDisplay3", &Coins::coinsDisplay3)
-        .Field("coinsDisplay4", &Coins::coinsDisplay4)
-        .Field("coinsDisplay5", &Coins::coinsDisplay5)
-        .Field("zombieKillsDisplay", &Coins::zombieKillsDisplay)
-        .Field("headStompsDisplay", &Coins::headStompsDisplay)
-        .Field("greenAnimator", &Coins::greenAnimator)
-        .Field("animator", &Coins::animator)
-        .Field("playableDirector", &Coins::playableDirector)
-        .Field("oneStarTimeline", &Coins::oneStarTimeline)
-        .Field("twoStarTimeline", &Coins::twoStarTimeline)
-        .Field("threeStarTimeline", &Coins::threeStarTimeline)
-        .Field("Star1", &Coins::Star1)
-        .Field("Star2", &Coins::Star2)
-        .Field("Star3", &Coins::Star3)
-        .Op("AddCoins", &Coins::AddCoins)
-        .Op("AddCoinsOverTime", &Coins::AddCoinsOverTime)
-        .Op("AddZombieKill", &Coins::AddZombieKill)
-        .Op("AddHeadStomp", &Coins::AddHeadStomp)
-        .Op("ResetCounts", &Coins::ResetCounts)
-        .Op("CompleteLevel", &Coins::CompleteLevel)
-        .Op("SaveCounts", &Coins::SaveCounts)
-        .Op("RewardCoins", &Coins::RewardCoins)
-        .Op("UpdateCoins", &Coins::UpdateCoins)
-        .Op("UpdateAllDisplays", &Coins::UpdateAllDisplays)
-        .Op("CoinsUpdateNow", &Coins::CoinsUpdateNow)
-        .Op("UpdateZombieKillsDisplay", &Coins::UpdateZombieKillsDisplay)
-        .Op("UpdateHeadStompsDisplay", &Coins::UpdateHeadStompsDisplay)
-        .Op("PlayTimeline", &Coins::PlayTimeline)
-        .Op("StopTimeline", &Coins::StopTimeline);
-    r.Add<CoinsToEarn>("CoinsToEarn").Field("textCoinsToE", &CoinsToEarn::textCoinsToE);
-    r.Add<ResetPlayerPrfffs>("ResetPlayerPrfffs").Op("ResetPrefs", &ResetPlayerPrfffs::ResetPrefs);
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/save/PrefKeys.h"
 #include "game/survival/StopWatcher.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/prefs/Prefs.h"
 
 namespace game {

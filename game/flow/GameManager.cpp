@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/UiCategory.h"
 #include "game/economy/Coins.h"
 #include "game/flow/DestroyLevel.h"
 #include "game/flow/LevelManager.h"
@@ -13,7 +14,7 @@
 #include "game/player/PlayerManager.h"
 #include "game/player/VQCharacterController.h"
 #include "game/world/DriveByCar.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/UIManager.h"
 
 namespace game {
@@ -25,7 +26,7 @@ bool GameManager::playerIsBig = false;
 
 namespace {
 
-constexpr const char* kCategory = "VQG";
+constexpr const char* kCategory = kUiCategory;
 
 /// How a cutscene end hands over once the cutscene and its stage are gone.
 struct CutEnd {

@@ -7,6 +7,7 @@
 #include "platform/camera/CameraRig.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ class GameManager : public zs::ComponentT<GameManager> {
 
     zs::Ref<zs::ImpulseSource> screenShake1, screenShake2, screenShake3, screenShake4;
     /// Physics layer bit masks, authored; the player controller copies them when it starts.
-    int groundLayer = 0, obstacleLayer = 0, movingCarLayer = 0, zombieLayer = 0;
+    zs::LayerMask groundLayer, obstacleLayer, movingCarLayer, zombieLayer;
     /// The current hero's object (its transform is what zombies chase).
     zs::Ref<zs::GameObject> playerTgt;
     /// The hero died and the reset sequence has not yet finished.

@@ -4,7 +4,7 @@
 #include "game/economy/Coins.h"
 #include "game/flow/GameManager.h"
 #include "game/player/VQCharacterController.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/UIManager.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/flow/LevelCompleteManager.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/prefs/Prefs.h"
 
 namespace game {

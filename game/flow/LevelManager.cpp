@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "platform/core/Engine.h"
+#include "game/UiCategory.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/UIManager.h"
 
 namespace game {
@@ -32,7 +33,7 @@ void LevelManager::LoadSelectedLevel() {
 
 void LevelManager::LoadLevel(const zs::GameObject* levelTemplate) {
     if (loadALevel) return;
-    engine().ui().Hide("BlackCover", "VQG");
+    engine().ui().Hide("BlackCover", kUiCategory);
     if (levelTemplate) engine().Instantiate(*levelTemplate, transform().position(), 0);
     loadALevel = true;
     StartRoutine(LevelLoading(), "LevelLoading");

@@ -10,7 +10,7 @@
 #include "game/flow/StageManager.h"
 #include "game/flow/TextManager.h"
 #include "game/save/PrefKeys.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/prefs/Prefs.h"
 
 namespace game {

@@ -1,9 +1,10 @@
 #include "game/flow/RestartMenuController.h"
 
+#include "game/UiCategory.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/IntroScript.h"
 #include "game/frontend/MainMenuStart.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/UIManager.h"
 
 namespace game {
@@ -12,7 +13,7 @@ void RestartMenuController::RePlayButtonPlay() {
     if (buttonPressed) return;
     buttonPressed = true;
     if (IntroScript::instance) IntroScript::instance->PlaySameLevelAgain();
-    engine().ui().Hide("RestartMenu", "VQG");
+    engine().ui().Hide("RestartMenu", kUiCategory);
 }
 
 void RestartMenuController::HomeButtonSelect() {
@@ -20,7 +21,7 @@ void RestartMenuController::HomeButtonSelect() {
     buttonPressed = true;
     if (SoundManager::soundManager) SoundManager::soundManager->PlayGunCockPowerUp();
     if (MainMenuStart::instance) MainMenuStart::instance->ResetMainMenuDelay();
-    engine().ui().Hide("RestartMenu", "VQG");
+    engine().ui().Hide("RestartMenu", kUiCategory);
 }
 
 }  // namespace game

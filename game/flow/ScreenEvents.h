@@ -2,7 +2,7 @@
 // Authored calls run when a screen opens (its object is enabled) and when it closes.
 #include <vector>
 
-#include "platform/content/Registry.h"
+#include "platform/core/Binding.h"
 #include "platform/core/Component.h"
 
 namespace game {

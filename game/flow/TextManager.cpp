@@ -1,7 +1,7 @@
 #include "game/flow/TextManager.h"
 
 #include "platform/anim/Tweens.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace game {
 

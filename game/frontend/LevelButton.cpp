@@ -3,7 +3,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManagerScript.h"
 #include "game/save/PrefKeys.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/UIManager.h"
 

@@ -1,8 +1,9 @@
 #include "game/frontend/MainMenuStart.h"
 
+#include "game/UiCategory.h"
 #include "game/save/ProgressReset.h"
 #include "game/survival/SurvivalGamemanager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/UIManager.h"
 
@@ -20,8 +21,8 @@ void MainMenuStart::PlayMenuAnimation() { StartRoutine(StartMenu(), "StartMenu")
 void MainMenuStart::ResetMainMenuDelay() { StartRoutine(StartDelayMenu(), "StartDelayMenu"); }
 
 zs::Routine MainMenuStart::StartMenu() {
-    engine().ui().Show("MainMenu", "VQG");
-    engine().ui().Show("TitleHolderElement", "VQG");
+    engine().ui().Show("MainMenu", kUiCategory);
+    engine().ui().Show("TitleHolderElement", kUiCategory);
     Activate(menuBeat);
     co_await zs::Wait(0.5);
     Activate(speaker);

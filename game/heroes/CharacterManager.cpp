@@ -1,6 +1,6 @@
 #include "game/heroes/CharacterManager.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace game {
 

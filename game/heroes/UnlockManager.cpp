@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/save/PrefKeys.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/prefs/Prefs.h"
 
 namespace game {

@@ -11,7 +11,7 @@
 #include "game/player/Projectile.h"
 #include "game/player/WeaponControls.h"
 #include "game/pools/ObjectPools.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/ui/VirtualButtons.h"

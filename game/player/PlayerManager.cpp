@@ -4,7 +4,7 @@
 
 #include "game/flow/GameManager.h"
 #include "game/player/VQCharacterController.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace game {
 

@@ -8,8 +8,9 @@
 #include "game/player/Projectile.h"
 #include "game/player/VQCharacterController.h"
 #include "game/player/WeaponControls.h"
-#include "platform/content/Registry.h"
-#include "platform/core/Engine.h"
+#include "platform/base/Trace.h"
+#include "platform/core/Registry.h"
+#include "platform/engine/Engine.h"
 
 namespace game {
 
@@ -134,15 +135,15 @@ void RegisterPlayerTypes(zs::Registry& r) {
     RegisterFirearm(r);
 }
 
-void AddHeroEndFields(zs::Engine&, nlohmann::ordered_json& end) {
+void AddHeroEndFields(zs::Engine&, zs::TraceFields& end) {
     VQCharacterController* hero = VQCharacterController::instance.get();
     if (!hero) {
-        end["hero"] = {{"alive", false}};
+        end.Set("hero", zs::TraceFields{{"alive", false}});
         return;
     }
     auto round3 = [](float v) { return std::round(static_cast<double>(v) * 1000.0) / 1000.0; };
     const zs::Vec2 p = hero->transform().position();
-    end["hero"] = {{"x", round3(p.x)}, {"y", round3(p.y)}, {"alive", !hero->isDead}};
+    end.Set("hero", zs::TraceFields{{"x", round3(p.x)}, {"y", round3(p.y)}, {"alive", !hero->isDead}});
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "game/player/SceneOps.h"
 #include "game/player/VQCharacterController.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace game {
 

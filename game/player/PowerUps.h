@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/audio/Audio.h"
-#include "platform/content/Registry.h"
+#include "platform/core/Binding.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -1,6 +1,6 @@
 #include "game/player/SceneOps.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace game {
 
@@ -12,7 +12,7 @@ bool CallSceneOp(std::string_view type, std::string_view op, const zs::Arg& arg)
     for (auto& obj : zs::Engine::Current().objects()) {
         if (obj->destroyPending() || !obj->activeInHierarchy()) continue;
         if (zs::Component* c = info->findOn(*obj); c && c->isActiveAndEnabled()) {
-            o->call(*c, arg);
+            o->Call(*c, arg);
             return true;
         }
     }

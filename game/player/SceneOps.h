@@ -4,7 +4,7 @@
 // call works once such a component is registered and present, and does nothing before.
 #include <string_view>
 
-#include "platform/content/Registry.h"
+#include "platform/core/Registry.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/UiCategory.h"
 #include "game/audio/SoundManager.h"
 #include "game/camera/CameraShakeManager.h"
 #include "game/camera/HitStop.h"
@@ -11,7 +12,7 @@
 #include "game/player/SceneOps.h"
 #include "game/pools/ObjectPools.h"
 #include "game/survival/StopWatcher.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/UIManager.h"
 #include "platform/ui/VirtualButtons.h"
 
@@ -359,7 +360,7 @@ void VQCharacterController::OnCollisionEnter2D(const zs::Collision2D& c) {
         if (invincible) return;
         healthPlayer -= 1;
         if (stillAlive && healthPlayer <= 0) {
-            engine().ui().Hide("DriveByBlackout", "VQG");
+            engine().ui().Hide("DriveByBlackout", kUiCategory);
             StopStopwatch();
             stillAlive = false;
             DeathSequence();
@@ -385,7 +386,7 @@ void VQCharacterController::OnCollisionExit2D(const zs::Collision2D& c) {
 
 void VQCharacterController::DeathSequence() {
     isDead = true;
-    engine().ui().Show("DieSplat", "VQG");
+    engine().ui().Show("DieSplat", kUiCategory);
     SetView(dieCam, true);
     SetFlag("Run", false);
     SetFlag("Jump", false);
@@ -477,7 +478,7 @@ void VQCharacterController::FirePowerUp() {
         sm->PlayDramaSound();
     }
     if (auto& gm = GameManager::gameManager) gm->Shake1();
-    engine().ui().Show("RedFlash", "VQG");
+    engine().ui().Show("RedFlash", kUiCategory);
     poweredUp = false;
 }
 

@@ -7,8 +7,8 @@
 
 #include "game/pools/PoolQueue.h"
 #include "platform/core/Component.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/engine/Engine.h"
 
 namespace game {
 

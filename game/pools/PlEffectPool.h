@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "game/pools/PoolQueue.h"
-#include "platform/content/Registry.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Record.h"
 
 namespace game {
 
@@ -37,10 +37,7 @@ class PlEffectPool : public zs::ComponentT<PlEffectPool> {
 namespace zs {
 /// {"effectName": "Sparkle", "template": {"template": "Sparkle FX"}, "poolSize": 3}
 template <>
-struct FieldTraits<game::EffectTemplateConfig> {
-    static void Load(game::EffectTemplateConfig& v, const nlohmann::json& j, LoadContext& ctx);
-    static void Remap(game::EffectTemplateConfig& v, const RemapFn& map) {
-        FieldTraits<Ref<GameObject>>::Remap(v.template_, map);
-    }
+struct RecordTraits<game::EffectTemplateConfig> {
+    static void Describe(RecordBuilder<game::EffectTemplateConfig>& r);
 };
 }  // namespace zs

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/base/Object.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Object.h"
 
 namespace game {
 

@@ -1,12 +1,10 @@
-// Pool singletons, timed returns, the staged pool warm-up, the hero effect pool, and registration.
-#include "game/GameTypes.h"
+// Pool singletons, timed returns, the staged pool warm-up and the hero effect pool.
 #include "game/pools/ObjectPools.h"
 #include "game/pools/PlEffectPool.h"
 #include "game/pools/PlayOnceAndDestroy.h"
 #include "game/pools/PoolManagerDelay.h"
 #include "game/pools/ReturnToPool.h"
-#include "platform/content/Registry.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/prefs/Prefs.h"
 
 namespace game {
@@ -106,58 +104,18 @@ void PlayOnceAndDestroy::Update() {
     }
 }
 
-namespace {
-template <class Pool>
-void AddPool(zs::Registry& r, const char* name, const char* templateField) {
-    r.Add<Pool>(name)
-        .Field(templateField, &Pool::effectTemplate)
-        .Field("poolStartSize", &Pool::poolStartSize);
-}
-}  // namespace
-
-void RegisterPoolTypes(zs::Registry& r) {
-    AddPool<ObjectPoolBullet>(r, "ObjectPoolBullet", "bullet2DTemplate");
-    AddPool<ObjectPoolCoin>(r, "ObjectPoolCoin", "Coin2DTemplate");
-    AddPool<ObjectPoolCoinEffect>(r, "ObjectPoolCoinEffect", "CoinEff2DTemplate");
-    AddPool<ObjectPoolDracoShell>(r, "ObjectPoolDracoShell", "DracoShellTemplate");
-    AddPool<ObjectPoolExp>(r, "ObjectPoolExp", "Explosion2DTemplate");
-    AddPool<ObjectPoolImpact>(r, "ObjectPoolImpact", "Impact2DTemplate");
-    AddPool<ObjectPoolJumpEffect>(r, "ObjectPoolJumpEffect", "Jump2DTemplate");
-    AddPool<ObjectPoolShotgunShell>(r, "ObjectPoolShotgunShell", "SShellTemplate");
-    AddPool<ObjectPoolZombieExplosion>(r, "ObjectPoolZombieExplosion", "ZombieExplosionTemplate");
-
-    r.Add<ReturnBulletToPl>("ReturnBulletToPl");
-    r.Add<ReturnDracoShell>("ReturnDracoShell");
-    r.Add<ReturnExplToPool>("ReturnExplToPool");
-    r.Add<ReturnImpactToPl>("ReturnImpactToPl");
-    r.Add<ReturnShotgunShell>("ReturnShotgunShell");
-    r.Add<ReturnCoinEffToPool>("ReturnCoinEffToPool");
-    r.Add<ReturnJump>("ReturnJump");
-    r.Add<StopZexplodeParticle>("StopZexplodeParticle");
-    r.Add<DeactivateAfter>("DeactivateAfter").Field("lifetime", &DeactivateAfter::lifetime);
-
-    r.Add<PoolManagerDelay>("PoolManagerDelay")
-        .Field("poolObjects", &PoolManagerDelay::poolObjects)
-        .Field("delayBetweenPools", &PoolManagerDelay::delayBetweenPools);
-    r.Add<PlEffectPool>("PlEffectPool").Field("effectConfigs", &PlEffectPool::effectConfigs);
-    r.Add<PlayOnceAndDestroy>("PlayOnceAndDestroy").Field("hasPlayedKey", &PlayOnceAndDestroy::hasPlayedKey);
-}
-
 }  // namespace game
 
 namespace zs {
-void FieldTraits<game::EffectTemplateConfig>::Load(game::EffectTemplateConfig& v, const nlohmann::json& j,
-                                                   LoadContext& ctx) {
-    if (!j.is_object()) ctx.Fail("expected {\"effectName\", \"template\", \"poolSize\"}");
-    for (auto& [k, val] : j.items()) {
-        if (k == "effectName")
-            FieldTraits<std::string>::Load(v.effectName, val, ctx);
-        else if (k == "template")
-            FieldTraits<Ref<GameObject>>::Load(v.template_, val, ctx);
-        else if (k == "poolSize")
-            FieldTraits<int>::Load(v.poolSize, val, ctx);
-        else
-            ctx.Fail("unknown key '" + k + "'");
-    }
+void RecordTraits<game::EffectTemplateConfig>::Describe(RecordBuilder<game::EffectTemplateConfig>& r) {
+    using C = game::EffectTemplateConfig;
+    r.What("an effect")
+        .Field("effectName", &C::effectName)
+        .Field("template", &C::template_)
+        .Field("poolSize", &C::poolSize)
+        .Messages([](const RecordInfo&, RecordProblem p, std::string_view key) -> std::string {
+            if (p == RecordProblem::UnknownKey) return "unknown key '" + std::string(key) + "'";
+            return "expected {\"effectName\", \"template\", \"poolSize\"}";
+        });
 }
 }  // namespace zs

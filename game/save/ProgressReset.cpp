@@ -1,7 +1,7 @@
 #include "game/save/ProgressReset.h"
 
 #include "game/save/PrefKeys.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/prefs/Prefs.h"
 
 namespace game {

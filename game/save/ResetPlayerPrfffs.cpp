@@ -1,7 +1,7 @@
 #include "game/save/ResetPlayerPrfffs.h"
 
 #include "game/save/ProgressReset.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "game/world/DelayForElements.h"
 
-#include "platform/core/Engine.h"
+#include "game/UiCategory.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/UIManager.h"
 
 namespace game {
@@ -9,7 +10,7 @@ zs::Ref<DelayForElements> DelayForElements::instance;
 
 void DelayForElements::ContinueToAds() {
     Invoke(
-        "ShowPlayerSelect", [this] { engine().ui().Show("PlayerSelect", "VQG"); }, 1.25);
+        "ShowPlayerSelect", [this] { engine().ui().Show("PlayerSelect", kUiCategory); }, 1.25);
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/world/DriveByCar.h"
 
 #include "game/audio/GameMusic.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/zombies/ObjectPoolZombie.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace game {
 

@@ -1,10 +1,11 @@
 // Registration of the animation components: fields content may author, operations it may bind.
+#include "platform/anim/AnimTypes.h"
+
 #include "platform/anim/Animator.h"
 #include "platform/anim/Skeleton.h"
 #include "platform/anim/Timeline.h"
 #include "platform/anim/TweenAnimation.h"
-#include "platform/content/PlatformTypes.h"
-#include "platform/content/Registry.h"
+#include "platform/core/Registry.h"
 
 namespace zs {
 
@@ -15,11 +16,11 @@ void RegisterAnimTypes(Registry& r) {
         .Field("transitions", &Animator::transitions)
         .Field("speed", &Animator::speed)
         .Field("keepStateOnDisable", &Animator::keepStateOnDisable)
-        .Op<std::string>("Play", [](Animator& a, const std::string& s) { a.Play(s); })
-        .Op<std::string>("SetTrigger", [](Animator& a, const std::string& s) { a.SetTrigger(s); })
-        .Op<std::string>("ResetTrigger", [](Animator& a, const std::string& s) { a.ResetTrigger(s); })
-        .Op<std::string>("SetBoolTrue", [](Animator& a, const std::string& s) { a.SetBool(s, true); })
-        .Op<std::string>("SetBoolFalse", [](Animator& a, const std::string& s) { a.SetBool(s, false); });
+        .Op("Play", [](Animator& a, const std::string& s) { a.Play(s); })
+        .Op("SetTrigger", [](Animator& a, const std::string& s) { a.SetTrigger(s); })
+        .Op("ResetTrigger", [](Animator& a, const std::string& s) { a.ResetTrigger(s); })
+        .Op("SetBoolTrue", [](Animator& a, const std::string& s) { a.SetBool(s, true); })
+        .Op("SetBoolFalse", [](Animator& a, const std::string& s) { a.SetBool(s, false); });
 
     r.Add<PlayableDirector>("PlayableDirector")
         .Field("playOnAwake", &PlayableDirector::playOnAwake)

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/anim/StructFields.h"
-#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 
 namespace zs {
 
@@ -93,8 +92,7 @@ void Animator::EnsureStarted() {
         if (FindState(defaultState) || states.empty())
             Enter(defaultState, 0);
         else
-            engine().log().Error("Animator on '" + gameObject().name() + "': no state '" + defaultState +
-                                 "'");
+            scene().log().Error("Animator on '" + gameObject().name() + "': no state '" + defaultState + "'");
     } else if (!states.empty()) {
         Enter(states.front().name, 0);
     }
@@ -117,8 +115,8 @@ void Animator::Enter(std::string_view state, double blendSeconds) {
 
 void Animator::Play(std::string_view state) {
     if (!states.empty() && !FindState(state)) {
-        engine().log().Error("Animator on '" + gameObject().name() + "': no state '" + std::string(state) +
-                             "'");
+        scene().log().Error("Animator on '" + gameObject().name() + "': no state '" + std::string(state) +
+                            "'");
         return;
     }
     Enter(state, 0);
@@ -130,8 +128,8 @@ void Animator::CrossFade(std::string_view state, float normalizedDuration) {
 
 void Animator::CrossFadeInFixedTime(std::string_view state, float seconds) {
     if (!states.empty() && !FindState(state)) {
-        engine().log().Error("Animator on '" + gameObject().name() + "': no state '" + std::string(state) +
-                             "'");
+        scene().log().Error("Animator on '" + gameObject().name() + "': no state '" + std::string(state) +
+                            "'");
         return;
     }
     Enter(state, std::max(0.f, seconds));
@@ -149,18 +147,18 @@ void Animator::Start() {
     EnsureStarted();
     for (auto& t : transitions) {
         if (t.from != "Any" && !FindState(t.from))
-            engine().log().Error("Animator on '" + gameObject().name() +
-                                 "': transition from unknown state '" + t.from + "'");
+            scene().log().Error("Animator on '" + gameObject().name() + "': transition from unknown state '" +
+                                t.from + "'");
         if (!FindState(t.to))
-            engine().log().Error("Animator on '" + gameObject().name() + "': transition to unknown state '" +
-                                 t.to + "'");
+            scene().log().Error("Animator on '" + gameObject().name() + "': transition to unknown state '" +
+                                t.to + "'");
     }
 }
 
 void Animator::LateUpdate() {
     EnsureStarted();
     rt_.listeners.Compact();
-    Advance(engine().time().deltaTime() * speed);
+    Advance(scene().time().deltaTime() * speed);
     if (!isActiveAndEnabled()) return;
     TryTransitions();
 }
@@ -292,59 +290,47 @@ bool Animator::TryTransitions() {
 
 // ---- authored records ------------------------------------------------------------------------
 
-void FieldTraits<AnimatorEvent>::Load(AnimatorEvent& v, const nlohmann::json& j, LoadContext& ctx) {
-    internal::StructReader r(j, ctx, "an animation event", {"time", "name", "binding"});
-    r.Require("time", v.time);
-    r.Read("name", v.name);
-    r.Read("binding", v.binding);
-}
-void FieldTraits<AnimatorEvent>::Remap(AnimatorEvent& v, const RemapFn& map) {
-    FieldTraits<Binding>::Remap(v.binding, map);
+void RecordTraits<AnimatorEvent>::Describe(RecordBuilder<AnimatorEvent>& r) {
+    r.What("an animation event")
+        .Required("time", &AnimatorEvent::time)
+        .Field("name", &AnimatorEvent::name)
+        .Field("binding", &AnimatorEvent::binding);
 }
 
-void FieldTraits<AnimatorState>::Load(AnimatorState& v, const nlohmann::json& j, LoadContext& ctx) {
-    internal::StructReader r(j, ctx, "a state", {"name", "length", "loop", "events"});
-    r.Require("name", v.name);
-    r.Read("length", v.length);
-    r.Read("loop", v.loop);
-    r.Read("events", v.events);
-    if (v.length < 0) ctx.Fail("state '" + v.name + "': length must not be negative");
-}
-void FieldTraits<AnimatorState>::Remap(AnimatorState& v, const RemapFn& map) {
-    FieldTraits<std::vector<AnimatorEvent>>::Remap(v.events, map);
-}
-
-void FieldTraits<AnimatorCondition>::Load(AnimatorCondition& v, const nlohmann::json& j, LoadContext& ctx) {
-    internal::StructReader r(j, ctx, "a condition", {"param", "mode", "value"});
-    r.Require("param", v.param);
-    std::string mode = "true";
-    r.Read("mode", mode);
-    static const std::pair<const char*, AnimatorCondition::Mode> kModes[] = {
-        {"true", AnimatorCondition::Mode::True},       {"false", AnimatorCondition::Mode::False},
-        {"trigger", AnimatorCondition::Mode::Trigger}, {"equals", AnimatorCondition::Mode::Equals},
-        {"greater", AnimatorCondition::Mode::Greater}, {"less", AnimatorCondition::Mode::Less},
-    };
-    bool found = false;
-    for (auto& [n, m] : kModes)
-        if (mode == n) {
-            v.mode = m;
-            found = true;
-        }
-    if (!found)
-        ctx.Fail("unknown condition mode '" + mode +
-                 "' (expected true, false, trigger, equals, greater, less)");
-    r.Read("value", v.value);
+void RecordTraits<AnimatorState>::Describe(RecordBuilder<AnimatorState>& r) {
+    r.What("a state")
+        .Required("name", &AnimatorState::name)
+        .Field("length", &AnimatorState::length)
+        .Field("loop", &AnimatorState::loop)
+        .Field("events", &AnimatorState::events)
+        .Check([](const AnimatorState& s) {
+            return s.length < 0 ? "state '" + s.name + "': length must not be negative" : std::string();
+        });
 }
 
-void FieldTraits<AnimatorTransition>::Load(AnimatorTransition& v, const nlohmann::json& j, LoadContext& ctx) {
-    internal::StructReader r(j, ctx, "a transition",
-                             {"from", "to", "conditions", "duration", "exitTime", "toSelf"});
-    r.Require("from", v.from);
-    r.Require("to", v.to);
-    r.Read("conditions", v.conditions);
-    r.Read("duration", v.duration);
-    r.Read("exitTime", v.exitTime);
-    r.Read("toSelf", v.toSelf);
+void RecordTraits<AnimatorCondition>::Describe(RecordBuilder<AnimatorCondition>& r) {
+    using M = AnimatorCondition::Mode;
+    r.What("a condition")
+        .Required("param", &AnimatorCondition::param)
+        .Enum("mode", &AnimatorCondition::mode,
+              {{"true", M::True},
+               {"false", M::False},
+               {"trigger", M::Trigger},
+               {"equals", M::Equals},
+               {"greater", M::Greater},
+               {"less", M::Less}},
+              "condition mode")
+        .Field("value", &AnimatorCondition::value);
+}
+
+void RecordTraits<AnimatorTransition>::Describe(RecordBuilder<AnimatorTransition>& r) {
+    r.What("a transition")
+        .Required("from", &AnimatorTransition::from)
+        .Required("to", &AnimatorTransition::to)
+        .Field("conditions", &AnimatorTransition::conditions)
+        .Field("duration", &AnimatorTransition::duration)
+        .Field("exitTime", &AnimatorTransition::exitTime)
+        .Field("toSelf", &AnimatorTransition::toSelf);
 }
 
 }  // namespace zs

@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "platform/anim/EventListeners.h"
-#include "platform/content/Registry.h"
+#include "platform/core/Binding.h"
 #include "platform/core/Component.h"
+#include "platform/core/Record.h"
 
 namespace zs {
 
@@ -142,22 +143,20 @@ class Animator : public ComponentT<Animator> {
 };
 
 template <>
-struct FieldTraits<AnimatorEvent> {
-    static void Load(AnimatorEvent& v, const nlohmann::json& j, LoadContext& ctx);
-    static void Remap(AnimatorEvent& v, const RemapFn& map);
+struct RecordTraits<AnimatorEvent> {
+    static void Describe(RecordBuilder<AnimatorEvent>& r);
 };
 template <>
-struct FieldTraits<AnimatorState> {
-    static void Load(AnimatorState& v, const nlohmann::json& j, LoadContext& ctx);
-    static void Remap(AnimatorState& v, const RemapFn& map);
+struct RecordTraits<AnimatorState> {
+    static void Describe(RecordBuilder<AnimatorState>& r);
 };
 template <>
-struct FieldTraits<AnimatorCondition> {
-    static void Load(AnimatorCondition& v, const nlohmann::json& j, LoadContext& ctx);
+struct RecordTraits<AnimatorCondition> {
+    static void Describe(RecordBuilder<AnimatorCondition>& r);
 };
 template <>
-struct FieldTraits<AnimatorTransition> {
-    static void Load(AnimatorTransition& v, const nlohmann::json& j, LoadContext& ctx);
+struct RecordTraits<AnimatorTransition> {
+    static void Describe(RecordBuilder<AnimatorTransition>& r);
 };
 
 }  // namespace zs

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/anim/StructFields.h"
-#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 
 namespace zs {
 
@@ -20,8 +19,8 @@ const SkeletonClip* SkeletonAnimation::FindClip(std::string_view name) const {
 
 TrackEntry& SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop) {
     if (track < 0 || track >= kMaxTracks) {
-        engine().log().Error("SkeletonAnimation on '" + gameObject().name() + "': invalid track " +
-                             std::to_string(track));
+        scene().log().Error("SkeletonAnimation on '" + gameObject().name() + "': invalid track " +
+                            std::to_string(track));
         rt_.scratch = TrackEntry{};
         return rt_.scratch;
     }
@@ -33,8 +32,8 @@ TrackEntry& SkeletonAnimation::SetAnimation(int track, std::string_view name, bo
     TrackEntry& e = rt_.tracks[track];
     const SkeletonClip* clip = FindClip(name);
     if (!clip) {
-        engine().log().Error("SkeletonAnimation on '" + gameObject().name() + "': no animation '" +
-                             std::string(name) + "'");
+        scene().log().Error("SkeletonAnimation on '" + gameObject().name() + "': no animation '" +
+                            std::string(name) + "'");
         return e;
     }
     e = TrackEntry{};
@@ -77,7 +76,7 @@ void SkeletonAnimation::Start() { EnsureStartingAnimation(); }
 void SkeletonAnimation::Update() {
     EnsureStartingAnimation();
     rt_.listeners.Compact();
-    const double dt = engine().time().deltaTime() * timeScale;
+    const double dt = scene().time().deltaTime() * timeScale;
     for (size_t i = 0; i < rt_.tracks.size(); ++i) {
         AdvanceTrack(i, dt * rt_.tracks[i].timeScale);
         if (!isActiveAndEnabled()) return;
@@ -145,25 +144,22 @@ bool SkeletonAnimation::Fire(size_t index, const SkeletonClip& clip, double from
 
 // ---- authored records ------------------------------------------------------------------------
 
-void FieldTraits<SkeletonEvent>::Load(SkeletonEvent& v, const nlohmann::json& j, LoadContext& ctx) {
-    internal::StructReader r(j, ctx, "a skeleton event", {"time", "name", "binding"});
-    r.Require("time", v.time);
-    r.Require("name", v.name);
-    r.Read("binding", v.binding);
-}
-void FieldTraits<SkeletonEvent>::Remap(SkeletonEvent& v, const RemapFn& map) {
-    FieldTraits<Binding>::Remap(v.binding, map);
+void RecordTraits<SkeletonEvent>::Describe(RecordBuilder<SkeletonEvent>& r) {
+    r.What("a skeleton event")
+        .Required("time", &SkeletonEvent::time)
+        .Required("name", &SkeletonEvent::name)
+        .Field("binding", &SkeletonEvent::binding);
 }
 
-void FieldTraits<SkeletonClip>::Load(SkeletonClip& v, const nlohmann::json& j, LoadContext& ctx) {
-    internal::StructReader r(j, ctx, "an animation", {"name", "duration", "events"});
-    r.Require("name", v.name);
-    r.Read("duration", v.duration);
-    r.Read("events", v.events);
-    if (v.duration < 0) ctx.Fail("animation '" + v.name + "': duration must not be negative");
-}
-void FieldTraits<SkeletonClip>::Remap(SkeletonClip& v, const RemapFn& map) {
-    FieldTraits<std::vector<SkeletonEvent>>::Remap(v.events, map);
+void RecordTraits<SkeletonClip>::Describe(RecordBuilder<SkeletonClip>& r) {
+    r.What("an animation")
+        .Required("name", &SkeletonClip::name)
+        .Field("duration", &SkeletonClip::duration)
+        .Field("events", &SkeletonClip::events)
+        .Check([](const SkeletonClip& c) {
+            return c.duration < 0 ? "animation '" + c.name + "': duration must not be negative"
+                                  : std::string();
+        });
 }
 
 }  // namespace zs

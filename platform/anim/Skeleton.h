@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "platform/anim/EventListeners.h"
-#include "platform/content/Registry.h"
+#include "platform/core/Binding.h"
 #include "platform/core/Component.h"
+#include "platform/core/Record.h"
 
 namespace zs {
 
@@ -89,14 +90,12 @@ class SkeletonAnimation : public ComponentT<SkeletonAnimation> {
 };
 
 template <>
-struct FieldTraits<SkeletonEvent> {
-    static void Load(SkeletonEvent& v, const nlohmann::json& j, LoadContext& ctx);
-    static void Remap(SkeletonEvent& v, const RemapFn& map);
+struct RecordTraits<SkeletonEvent> {
+    static void Describe(RecordBuilder<SkeletonEvent>& r);
 };
 template <>
-struct FieldTraits<SkeletonClip> {
-    static void Load(SkeletonClip& v, const nlohmann::json& j, LoadContext& ctx);
-    static void Remap(SkeletonClip& v, const RemapFn& map);
+struct RecordTraits<SkeletonClip> {
+    static void Describe(RecordBuilder<SkeletonClip>& r);
 };
 
 }  // namespace zs

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/anim/StructFields.h"
-#include "platform/content/Assets.h"
-#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 
 namespace zs {
 
@@ -85,6 +83,15 @@ void PlayableDirector::SetTime(float t) {
     while (rt_.nextSignal < s.size() && s[rt_.nextSignal].time <= rt_.time + kEps) ++rt_.nextSignal;
 }
 
+std::shared_ptr<const TimelineAsset> TimelineLibrary::Find(std::string_view name) const {
+    auto it = assets_.find(name);
+    return it == assets_.end() ? nullptr : it->second;
+}
+
+void TimelineLibrary::Add(std::string name, std::shared_ptr<const TimelineAsset> t) {
+    assets_[std::move(name)] = std::move(t);
+}
+
 void PlayableDirector::SetAsset(std::string name) {
     int index = -3;
     if (name.empty()) {
@@ -96,14 +103,15 @@ void PlayableDirector::SetAsset(std::string name) {
                 break;
             }
         if (index == -3)
-            if (auto shared = engine().assets().FindTimeline(name)) {
-                rt_.loaded = *shared;
-                index = -2;
-            }
+            if (const TimelineLibrary* library = scene().Service<TimelineLibrary>())
+                if (auto shared = library->Find(name)) {
+                    rt_.loaded = *shared;
+                    index = -2;
+                }
     }
     if (index == -3) {
-        engine().log().Error("PlayableDirector on '" + gameObject().name() + "': no timeline asset '" + name +
-                             "'");
+        scene().log().Error("PlayableDirector on '" + gameObject().name() + "': no timeline asset '" + name +
+                            "'");
         return;
     }
     rt_.assetIndex = index;
@@ -160,7 +168,7 @@ void PlayableDirector::Update() {
     if (rt_.state != PlayState::Playing) return;
     const unsigned serial = rt_.serial;
     const double dur = std::max(0.f, currentDuration());
-    const double t = rt_.time + engine().time().deltaTime();
+    const double t = rt_.time + scene().time().deltaTime();
     if (t + kEps < dur) {
         rt_.time = t;
         FireUpTo(t);
@@ -205,36 +213,27 @@ void PlayableDirector::Update() {
 
 // ---- authored records ------------------------------------------------------------------------
 
-void FieldTraits<ActivationTrack>::Load(ActivationTrack& v, const nlohmann::json& j, LoadContext& ctx) {
-    internal::StructReader r(j, ctx, "an activation track", {"target", "start", "end"});
-    r.Require("target", v.target);
-    r.Require("start", v.start);
-    r.Require("end", v.end);
-    if (v.end < v.start) ctx.Fail("an activation track must not end before it starts");
-}
-void FieldTraits<ActivationTrack>::Remap(ActivationTrack& v, const RemapFn& map) {
-    FieldTraits<Ref<GameObject>>::Remap(v.target, map);
-}
-
-void FieldTraits<TimelineSignal>::Load(TimelineSignal& v, const nlohmann::json& j, LoadContext& ctx) {
-    internal::StructReader r(j, ctx, "a signal", {"time", "binding"});
-    r.Require("time", v.time);
-    r.Require("binding", v.binding);
-}
-void FieldTraits<TimelineSignal>::Remap(TimelineSignal& v, const RemapFn& map) {
-    FieldTraits<Binding>::Remap(v.binding, map);
+void RecordTraits<ActivationTrack>::Describe(RecordBuilder<ActivationTrack>& r) {
+    r.What("an activation track")
+        .Required("target", &ActivationTrack::target)
+        .Required("start", &ActivationTrack::start)
+        .Required("end", &ActivationTrack::end)
+        .Check([](const ActivationTrack& t) {
+            return t.end < t.start ? std::string("an activation track must not end before it starts")
+                                   : std::string();
+        });
 }
 
-void FieldTraits<TimelineAsset>::Load(TimelineAsset& v, const nlohmann::json& j, LoadContext& ctx) {
-    internal::StructReader r(j, ctx, "a timeline asset", {"name", "duration", "activationTracks", "signals"});
-    r.Require("name", v.name);
-    r.Read("duration", v.duration);
-    r.Read("activationTracks", v.activationTracks);
-    r.Read("signals", v.signals);
+void RecordTraits<TimelineSignal>::Describe(RecordBuilder<TimelineSignal>& r) {
+    r.What("a signal").Required("time", &TimelineSignal::time).Required("binding", &TimelineSignal::binding);
 }
-void FieldTraits<TimelineAsset>::Remap(TimelineAsset& v, const RemapFn& map) {
-    FieldTraits<std::vector<ActivationTrack>>::Remap(v.activationTracks, map);
-    FieldTraits<std::vector<TimelineSignal>>::Remap(v.signals, map);
+
+void RecordTraits<TimelineAsset>::Describe(RecordBuilder<TimelineAsset>& r) {
+    r.What("a timeline asset")
+        .Required("name", &TimelineAsset::name)
+        .Field("duration", &TimelineAsset::duration)
+        .Field("activationTracks", &TimelineAsset::activationTracks)
+        .Field("signals", &TimelineAsset::signals);
 }
 
 }  // namespace zs

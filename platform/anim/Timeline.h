@@ -2,12 +2,15 @@
 // The timeline player. A timeline asset is a set of tracks over a duration: activation tracks
 // switch objects on while the playhead is inside their clip, signals fire bound operations when
 // the playhead crosses them. A director plays one asset at a time in scaled time, in its Update.
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/content/Registry.h"
+#include "platform/core/Binding.h"
 #include "platform/core/Component.h"
+#include "platform/core/Record.h"
 
 namespace zs {
 
@@ -29,6 +32,17 @@ struct TimelineAsset {
     float duration = 0;
     std::vector<ActivationTrack> activationTracks;
     std::vector<TimelineSignal> signals;
+};
+
+/// Timeline assets shared by name, for PlayableDirector::SetAsset.
+class TimelineLibrary {
+  public:
+    std::shared_ptr<const TimelineAsset> Find(std::string_view name) const;
+    /// Adds or replaces the asset of that name.
+    void Add(std::string name, std::shared_ptr<const TimelineAsset> t);
+
+  private:
+    std::map<std::string, std::shared_ptr<const TimelineAsset>, std::less<>> assets_;
 };
 
 enum class PlayState { Stopped, Playing, Paused };
@@ -58,7 +72,7 @@ class PlayableDirector : public ComponentT<PlayableDirector> {
     void Stop();
     /// Jumps to `t` (clamped to the duration); the signals in between do not fire.
     void SetTime(float t);
-    /// Switches to the named asset of `assets` (or of the loaded content's timelines) and stops.
+    /// Switches to the named asset of `assets` (or of the scene's TimelineLibrary) and stops.
     /// "" returns to the director's own tracks. An unknown name logs an error and changes nothing.
     void SetAsset(std::string name);
     /// Applies the activation tracks at the current time, firing nothing.
@@ -90,7 +104,7 @@ class PlayableDirector : public ComponentT<PlayableDirector> {
         double time = 0;
         size_t nextSignal = 0;  // first signal of the asset in use not yet fired this pass
         int assetIndex = -1;    // -1: own tracks, -2: loaded
-        TimelineAsset loaded;   // a copy of an asset of the loaded content
+        TimelineAsset loaded;   // a copy of an asset of the TimelineLibrary
         std::string assetName;
         unsigned serial = 0;  // bumped by every jump or state change, so signal firing can stop
         Runtime() = default;
@@ -101,19 +115,16 @@ class PlayableDirector : public ComponentT<PlayableDirector> {
 };
 
 template <>
-struct FieldTraits<ActivationTrack> {
-    static void Load(ActivationTrack& v, const nlohmann::json& j, LoadContext& ctx);
-    static void Remap(ActivationTrack& v, const RemapFn& map);
+struct RecordTraits<ActivationTrack> {
+    static void Describe(RecordBuilder<ActivationTrack>& r);
 };
 template <>
-struct FieldTraits<TimelineSignal> {
-    static void Load(TimelineSignal& v, const nlohmann::json& j, LoadContext& ctx);
-    static void Remap(TimelineSignal& v, const RemapFn& map);
+struct RecordTraits<TimelineSignal> {
+    static void Describe(RecordBuilder<TimelineSignal>& r);
 };
 template <>
-struct FieldTraits<TimelineAsset> {
-    static void Load(TimelineAsset& v, const nlohmann::json& j, LoadContext& ctx);
-    static void Remap(TimelineAsset& v, const RemapFn& map);
+struct RecordTraits<TimelineAsset> {
+    static void Describe(RecordBuilder<TimelineAsset>& r);
 };
 
 }  // namespace zs

@@ -1,6 +1,6 @@
 #include "platform/anim/TweenAnimation.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 
 namespace zs {
 
@@ -10,7 +10,7 @@ void TweenAnimation::Play() {
     rt_.startPosition = t.localPosition();
     rt_.startScale = t.localScale();
     rt_.started = true;
-    Tweens& tw = engine().tweens();
+    Tweens& tw = service<Tweens>();
     switch (kind) {
         case Kind::LocalMoveX:
             rt_.handle = tw.LocalMoveX(t, relative ? rt_.startPosition.x + to.x : to.x, duration);

@@ -2,8 +2,8 @@
 // An authored tween of its own object's local pose: content sets the target and timing, code or
 // bindings call Play and Rewind.
 #include "platform/anim/Tweens.h"
+#include "platform/base/Math.h"
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
 
 namespace zs {
 

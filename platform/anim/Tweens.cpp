@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 
-#include "platform/core/Engine.h"
 #include "platform/ui/UIManager.h"
 
 namespace zs {
@@ -239,7 +238,7 @@ void TweenHandle::Kill(bool complete) {
         t_->Finish(false);
 }
 
-Tweens::Tweens(Engine& e) : engine_(e) { tweens_.reserve(64); }
+Tweens::Tweens() { tweens_.reserve(64); }
 Tweens::~Tweens() = default;
 
 TweenHandle Tweens::Add(std::shared_ptr<Tween> t) {

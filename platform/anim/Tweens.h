@@ -8,12 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Math.h"
-#include "platform/core/Object.h"
+#include "platform/base/Math.h"
+#include "platform/base/Object.h"
 
 namespace zs {
 
-class Engine;
 class Transform;
 class Text;
 class GameObject;
@@ -55,7 +54,7 @@ class TweenHandle {
 
 class Tweens {
   public:
-    explicit Tweens(Engine& engine);
+    Tweens();
     ~Tweens();
     Tweens(const Tweens&) = delete;
 
@@ -86,7 +85,6 @@ class Tweens {
   private:
     TweenHandle Add(std::shared_ptr<Tween> t);
 
-    Engine& engine_;
     std::vector<std::shared_ptr<Tween>> tweens_;
     bool updating_ = false;
 };

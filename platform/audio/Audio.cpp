@@ -4,9 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/content/Assets.h"
-#include "platform/content/PlatformTypes.h"
-#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 
 namespace zs {
 
@@ -18,8 +16,7 @@ void Audio::SetListenerVolume(float v) {
 }
 
 void Audio::Played(const AudioClip& clip, float volume, bool loop, const void* source) {
-    auto& tr = engine_.trace();
-    if (tr.enabled()) tr.Emit("sound", {{"clip", clip.name}});
+    if (trace_.enabled()) trace_.Emit("sound", {{"clip", clip.name}});
     if (backend_) backend_->Play(clip, volume * clip.volume * listenerVolume_, loop, source);
 }
 
@@ -37,28 +34,26 @@ double AudioSource::Duration(const AudioClip& c) const {
 
 void AudioSource::Play() {
     if (!clip || !isActiveAndEnabled()) return;
-    Engine& eng = engine();
     if (isPlaying()) Stop();
-    endsAt_ = loop ? std::numeric_limits<double>::infinity() : eng.time().time() + Duration(*clip);
-    eng.audio().Played(*clip, mute ? 0.f : volume, loop, this);
+    endsAt_ = loop ? std::numeric_limits<double>::infinity() : scene().time().time() + Duration(*clip);
+    service<Audio>().Played(*clip, mute ? 0.f : volume, loop, this);
 }
 
 void AudioSource::PlayOneShot(const ClipRef& c, float volumeScale) {
     if (!c || !isActiveAndEnabled()) return;
-    Engine& eng = engine();
-    oneShotsEndAt_ = std::max(oneShotsEndAt_, eng.time().time() + Duration(*c));
-    eng.audio().Played(*c, mute ? 0.f : volume * volumeScale, false, this);
+    oneShotsEndAt_ = std::max(oneShotsEndAt_, scene().time().time() + Duration(*c));
+    service<Audio>().Played(*c, mute ? 0.f : volume * volumeScale, false, this);
 }
 
 void AudioSource::Stop() {
     const bool any = endsAt_ >= 0 || oneShotsEndAt_ >= 0;
     endsAt_ = oneShotsEndAt_ = -1;
-    if (any && inScene()) engine().audio().Stopped(this);
+    if (any && inScene()) service<Audio>().Stopped(this);
 }
 
 bool AudioSource::isPlaying() const {
     if (endsAt_ < 0 && oneShotsEndAt_ < 0) return false;
-    const double now = engine().time().time();
+    const double now = scene().time().time();
     return now < endsAt_ || now < oneShotsEndAt_;
 }
 
@@ -67,31 +62,5 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::OnDisable() { Stop(); }
-
-// ---- content ---------------------------------------------------------------------------------
-
-void FieldTraits<ClipRef>::Load(ClipRef& v, const nlohmann::json& j, LoadContext& ctx) {
-    if (j.is_null()) {
-        v.reset();
-        return;
-    }
-    if (!j.is_string()) ctx.Fail("expected a clip name");
-    ctx.Defer([&v, name = j.get<std::string>(), &ctx] {
-        v = ctx.assets().FindClip(name);
-        if (!v) ctx.Fail("unknown clip '" + name + "'");
-    });
-}
-
-void RegisterAudioTypes(Registry& r) {
-    r.Add<AudioSource>("AudioSource")
-        .Field("clip", &AudioSource::clip)
-        .Field("volume", &AudioSource::volume)
-        .Field("pitch", &AudioSource::pitch)
-        .Field("loop", &AudioSource::loop)
-        .Field("playOnAwake", &AudioSource::playOnAwake)
-        .Field("mute", &AudioSource::mute)
-        .Op("Play", &AudioSource::Play)
-        .Op("Stop", &AudioSource::Stop);
-}
 
 }  // namespace zs

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/content/Registry.h"
 #include "platform/core/Component.h"
+#include "platform/core/Record.h"
 
 namespace zs {
 
-class Engine;
+class Trace;
 
 /// A clip is synthesised from parameters by the backend; no audio files are used.
 struct AudioClip {
@@ -21,6 +21,18 @@ struct AudioClip {
     float volume = 1;
 };
 using ClipRef = std::shared_ptr<const AudioClip>;
+
+/// Clips as content declares them ("clips": [...]).
+template <>
+struct RecordTraits<AudioClip> {
+    static void Describe(RecordBuilder<AudioClip>& r);
+};
+/// Clips are named in content: "clip": "GunShot" (or null). The name is resolved once every
+/// file is read, so a clip may be declared in another file.
+template <>
+struct CustomFieldTraits<ClipRef> {
+    static const CustomKind kind;
+};
 
 /// Plays clips; the sink of the presentation.
 class AudioBackend {
@@ -78,7 +90,7 @@ class AudioSource : public ComponentT<AudioSource> {
 
 class Audio {
   public:
-    explicit Audio(Engine& engine) : engine_(engine) {}
+    explicit Audio(Trace& trace) : trace_(trace) {}
     float listenerVolume() const { return listenerVolume_; }
     /// Clamped to 0..1 and passed on to the backend.
     void SetListenerVolume(float v);
@@ -90,16 +102,9 @@ class Audio {
     void Update() {}
 
   private:
-    Engine& engine_;
+    Trace& trace_;
     float listenerVolume_ = 1;
     AudioBackend* backend_ = nullptr;
-};
-
-/// Clips are named in content: "clip": "GunShot" (or null). The name is resolved once every
-/// file is read, so a clip may be declared in another file.
-template <>
-struct FieldTraits<ClipRef> {
-    static void Load(ClipRef& v, const nlohmann::json& j, LoadContext& ctx);
 };
 
 }  // namespace zs

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/content/PlatformTypes.h"
-#include "platform/content/Registry.h"
-#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 
 namespace zs {
 
@@ -28,17 +26,17 @@ Vec2 CameraView::TargetPosition() const {
     return p;
 }
 
-void CameraView::OnEnable() { engine().camera().Enabled(*this); }
-void CameraView::OnDisable() { engine().camera().Disabled(*this); }
+void CameraView::OnEnable() { service<CameraRig>().Enabled(*this); }
+void CameraView::OnDisable() { service<CameraRig>().Disabled(*this); }
 
 void ImpulseSource::GenerateImpulse() { GenerateImpulse(1.f); }
 void ImpulseSource::GenerateImpulse(float force) {
-    engine().camera().AddImpulse(amplitude * force, duration);
+    service<CameraRig>().AddImpulse(amplitude * force, duration);
 }
 
 // ---- rig -----------------------------------------------------------------------------------
 
-CameraRig::CameraRig(Engine& engine) : engine_(engine) {
+CameraRig::CameraRig() {
     impulses_.reserve(kMaxImpulses);
     views_.reserve(16);
 }
@@ -113,24 +111,6 @@ void CameraRig::LateUpdate(double dt) {
             Vec2{a * std::sin(kTwoPi * 23.f * now + phase), a * std::sin(kTwoPi * 29.f * now + phase * 1.7f)};
         return false;
     });
-}
-
-void RegisterCameraTypes(Registry& r) {
-    r.Add<CameraView>("CameraView")
-        .Field("priority", &CameraView::priority)
-        .Field("follow", &CameraView::follow)
-        .Field("offset", &CameraView::offset)
-        .Field("orthoSize", &CameraView::orthoSize)
-        .Field("confine", &CameraView::confine)
-        .Field("confineMin", &CameraView::confineMin)
-        .Field("confineMax", &CameraView::confineMax)
-        .Field("blendTime", &CameraView::blendTime);
-    r.Add<ImpulseSource>("ImpulseSource")
-        .Field("amplitude", &ImpulseSource::amplitude)
-        .Field("duration", &ImpulseSource::duration)
-        .Op("GenerateImpulse", static_cast<void (ImpulseSource::*)()>(&ImpulseSource::GenerateImpulse))
-        .Op("GenerateImpulseWithForce",
-            static_cast<void (ImpulseSource::*)(float)>(&ImpulseSource::GenerateImpulse));
 }
 
 }  // namespace zs

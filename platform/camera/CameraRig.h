@@ -5,12 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Math.h"
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
 
 namespace zs {
-
-class Engine;
 
 /// A virtual camera. Among enabled views the one with the highest priority is live; on a tie the
 /// most recently enabled one wins. Switching a view's object on or off is how content switches
@@ -51,7 +49,7 @@ class ImpulseSource : public ComponentT<ImpulseSource> {
 
 class CameraRig {
   public:
-    explicit CameraRig(Engine& engine);
+    CameraRig();
 
     CameraView* liveView() const;
     /// The picture centre this frame, shake included.
@@ -72,7 +70,6 @@ class CameraRig {
     void Enabled(CameraView& v);
     void Disabled(CameraView& v);
 
-    Engine& engine_;
     Vec2 position_, shake_;
     float orthoSize_ = 6;
     long long serial_ = 0;

@@ -4,8 +4,6 @@
 
 namespace zs {
 
-struct TimelineAsset;
-
 Assets::Assets() = default;
 Assets::~Assets() = default;
 
@@ -58,15 +56,6 @@ bool Assets::RemoveClip(std::string_view name) {
     if (it == clips_.end()) return false;
     clips_.erase(it);
     return true;
-}
-
-std::shared_ptr<const TimelineAsset> Assets::FindTimeline(std::string_view name) const {
-    auto it = timelines_.find(name);
-    return it == timelines_.end() ? nullptr : it->second;
-}
-
-void Assets::AddTimeline(std::string name, std::shared_ptr<const TimelineAsset> t) {
-    timelines_[std::move(name)] = std::move(t);
 }
 
 }  // namespace zs

@@ -1,5 +1,5 @@
 #pragma once
-// Loaded content: templates (authored object trees, outside the scene), audio clips, timelines.
+// Loaded content: templates (authored object trees, outside the scene) and audio clips.
 #include <map>
 #include <memory>
 #include <string>
@@ -10,8 +10,6 @@
 #include "platform/core/GameObject.h"
 
 namespace zs {
-
-struct TimelineAsset;
 
 class Assets {
   public:
@@ -38,14 +36,10 @@ class Assets {
     void AddClip(AudioClip clip);
     bool RemoveClip(std::string_view name);
 
-    std::shared_ptr<const TimelineAsset> FindTimeline(std::string_view name) const;
-    void AddTimeline(std::string name, std::shared_ptr<const TimelineAsset> t);
-
   private:
     std::map<std::string, std::unique_ptr<GameObject>, std::less<>> templates_;
     std::vector<std::string> scenes_;
     std::map<std::string, ClipRef, std::less<>> clips_;
-    std::map<std::string, std::shared_ptr<const TimelineAsset>, std::less<>> timelines_;
 };
 
 }  // namespace zs

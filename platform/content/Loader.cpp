@@ -2,22 +2,96 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <initializer_list>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <map>
 
+#include "platform/audio/Audio.h"
+#include "platform/base/Files.h"
 #include "platform/content/Assets.h"
-#include "platform/content/Registry.h"
-#include "platform/core/Engine.h"
+#include "platform/content/FieldReader.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Scene.h"
+#include "platform/json/Json.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/VirtualButtons.h"
 
 namespace zs {
 namespace {
 
 using nlohmann::json;
 namespace fs = std::filesystem;
+
+// ---- the loader's own records -----------------------------------------------------------------
+
+/// The plain keys of an object (the loader reads components, children, instance and set itself).
+struct ObjectKeys {
+    std::string name;
+    std::string tag;
+    std::string layer;
+    bool active = true;
+    Vec2 position;
+    float rotation = 0;
+    Vec2 scale{1, 1};
+};
+
+struct LayerKeys {
+    std::vector<std::string> add;
+    std::vector<std::vector<std::string>> ignore;
+};
+
+/// The loader words its own records' problems briefly, as it always has.
+std::string PlainMessage(const RecordInfo& r, RecordProblem p, std::string_view key) {
+    switch (p) {
+        case RecordProblem::NotAnObject:
+            return r.what;
+        case RecordProblem::UnknownKey:
+            return "unknown key '" + std::string(key) + "'";
+        case RecordProblem::MissingKey:
+            return "missing \"" + std::string(key) + "\"";
+    }
+    return {};
+}
+
+// Pose limits: beyond them Box2D cannot place bodies.
+constexpr double kMaxPosition = 1e6;
+constexpr double kMaxRotation = 1e6;
+constexpr double kMaxScale = 1e4;
+
+}  // namespace
+
+template <>
+struct RecordTraits<ObjectKeys> {
+    static void Describe(RecordBuilder<ObjectKeys>& r) {
+        r.What("expected an object")
+            .Field("name", &ObjectKeys::name)
+            .Field("tag", &ObjectKeys::tag)
+            .Field("layer", &ObjectKeys::layer)
+            .Field("active", &ObjectKeys::active)
+            .Field("position", &ObjectKeys::position)
+            .Limits(-kMaxPosition, kMaxPosition)
+            .Field("rotation", &ObjectKeys::rotation)
+            .Limits(-kMaxRotation, kMaxRotation)
+            .Field("scale", &ObjectKeys::scale)
+            .Limits(-kMaxScale, kMaxScale)
+            .Own("components")
+            .Own("children")
+            .Own("instance")
+            .Own("set")
+            .Messages(&PlainMessage);
+    }
+};
+
+template <>
+struct RecordTraits<LayerKeys> {
+    static void Describe(RecordBuilder<LayerKeys>& r) {
+        r.What("expected {\"add\": [names], \"ignore\": [[a, b], ...]}")
+            .Field("add", &LayerKeys::add)
+            .Field("ignore", &LayerKeys::ignore)
+            .Messages(&PlainMessage);
+    }
+};
+
+namespace {
 
 std::string JoinPath(const std::vector<std::string>& segments) {
     if (segments.empty()) return "(root)";
@@ -31,17 +105,21 @@ std::string JoinPath(const std::vector<std::string>& segments) {
 
 std::string Index(size_t i) { return "[" + std::to_string(i) + "]"; }
 
-bool OneOf(const std::string& key, std::initializer_list<const char*> keys) {
-    for (const char* k : keys)
-        if (key == k) return true;
-    return false;
+int Height(const GameObject& g) {
+    int h = 0;
+    for (Transform* c : g.transform().children()) h = std::max(h, Height(c->gameObject()));
+    return h + 1;
 }
 
 /// One load of one or more files. Everything it adds to the assets is recorded so that a failed
 /// load can take it out again.
 class Loading final : public LoadContext {
   public:
-    explicit Loading(Engine& engine) : engine_(engine) {}
+    explicit Loading(Scene& scene)
+        : scene_(scene),
+          assets_(scene.Service<Assets>()),
+          physics_(scene.Service<PhysicsWorld>()),
+          input_(scene.Service<VirtualButtons>()) {}
 
     [[noreturn]] void Fail(const std::string& message) override {
         throw LoadError(file_ + ": " + JoinPath(path_) + ": " + message);
@@ -50,7 +128,8 @@ class Loading final : public LoadContext {
         deferred_.push_back({std::move(fn), file_, path_, root_, rootDescription_, object_});
     }
     GameObject* ResolveObject(const json& reference) override;
-    Assets& assets() override { return engine_.assets(); }
+    Assets& assets() override { return *assets_; }
+    const PhysicsWorld* physics() override { return physics_; }
     GameObject* currentObject() override { return object_; }
     void PushPath(std::string segment) override { path_.push_back(std::move(segment)); }
     void PopPath() override {
@@ -68,148 +147,163 @@ class Loading final : public LoadContext {
         std::string rootDescription;
         GameObject* object;
     };
+    /// A template or scene of this load, built on first need.
+    struct Entry {
+        size_t file;
+        std::vector<std::string> path;
+        const json* j;
+        GameObject* root;
+        bool scene;
+        enum class State { Pending, Building, Built } state = State::Pending;
+    };
+    /// What one build changes and puts back when it is done.
+    struct Place {
+        std::string file;
+        std::vector<std::string> path;
+        GameObject* root;
+        std::string rootDescription;
+        GameObject* object;
+        std::vector<Deferred> deferred;
+    };
 
-    json Parse(const std::string& text);
-    void CheckTopLevel(const json& doc);
-    void AddLayers(const json& doc);
-    void IgnoreLayers(const json& doc);
-    void LoadClips(const json& doc);
-    void LoadRoots(const json& doc, const char* key, bool scenes);
-    void LoadRoot(const json& j, bool scene);
-    void FillObject(GameObject& g, const json& j);
+    void Parse(const ContentLoader::Source& src);
+    void AddLayers(size_t file);
+    void IgnoreLayers(size_t file);
+    void DeclareControls(size_t file);
+    void LoadClips(size_t file);
+    void IndexRoots(size_t file, const char* key, bool scenes);
+    void Build(size_t entry);
+    void FillObject(GameObject& g, const json& j, int depth);
+    void FillInstance(GameObject& g, const json& j, const ObjectKeys& keys, int depth);
+    void ApplyKeys(GameObject& g, const json& j, const ObjectKeys& keys);
+    void AddComponentsAndChildren(GameObject& g, const json& j, int depth);
+    void ApplyOverride(GameObject& instance, const std::string& key, const json& value);
     void LoadComponent(GameObject& g, const json& j);
-    int LayerByName(const json& j);
+    int LayerByName(const std::string& name);
+    const GameObject* TemplateFor(const std::string& name);
     void RunDeferred();
     void Rollback();
-    /// Runs a loader, turning stray library exceptions into a located LoadError.
-    void Guarded(const std::function<void()>& fn);
-
-    template <class V>
-    void Read(const json& obj, const char* key, V& out) {
-        LoadPathScope at(*this, key);
-        Guarded([&] { FieldTraits<V>::Load(out, obj[key], *this); });
+    void At(size_t file, std::vector<std::string> path = {}) {
+        file_ = sources_->at(file).name;
+        path_ = std::move(path);
+    }
+    Place Save() { return {file_, path_, root_, rootDescription_, object_, std::move(deferred_)}; }
+    void Restore(Place p) {
+        file_ = std::move(p.file);
+        path_ = std::move(p.path);
+        root_ = p.root;
+        rootDescription_ = std::move(p.rootDescription);
+        object_ = p.object;
+        deferred_ = std::move(p.deferred);
     }
 
-    Engine& engine_;
+    Scene& scene_;
+    Assets* assets_;
+    PhysicsWorld* physics_;
+    VirtualButtons* input_;
+    const std::vector<ContentLoader::Source>* sources_ = nullptr;
+    std::vector<json> docs_;
+    std::vector<LayerKeys> layers_;
+
     std::string file_;
     std::vector<std::string> path_;
-    GameObject* root_ = nullptr;    // of the template or scene being read
-    std::string rootDescription_;   // "template 'X'" / "scene 'X'", for messages
+    GameObject* root_ = nullptr;    // references are resolved inside this tree
+    std::string rootDescription_;   // "template 'X'" / "scene 'X'" / "instance 'X'", for messages
     GameObject* object_ = nullptr;  // whose component is being read
     std::vector<Deferred> deferred_;
+
+    std::vector<Entry> entries_;
+    std::map<std::string, size_t, std::less<>> byName_;
+    std::vector<std::string> chain_;  // the templates being built, outermost first
     std::vector<std::string> addedTemplates_;
     std::vector<std::string> addedClips_;
 };
 
-void Loading::Guarded(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const LoadError&) {
-        throw;
-    } catch (const std::exception& e) {
-        Fail(e.what());
-    }
-}
-
-json Loading::Parse(const std::string& text) {
-    try {
-        return json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
-    } catch (const json::parse_error& e) {
-        // Drop the library's "[json.exception.parse_error.101] " prefix; keep "parse error at line L, column
-        // C: ...".
-        std::string what = e.what();
-        const size_t cut = what.find("] ");
-        if (what.rfind("[json.exception", 0) == 0 && cut != std::string::npos) what = what.substr(cut + 2);
-        Fail(what);
-    }
-}
-
-void Loading::CheckTopLevel(const json& doc) {
-    if (!doc.is_object()) Fail("expected an object with \"clips\", \"layers\", \"templates\" or \"scenes\"");
+void Loading::Parse(const ContentLoader::Source& src) {
+    json doc;
+    std::string error;
+    if (!ParseJson(src.text, doc, error, {.comments = true})) Fail(error);
+    if (!doc.is_object())
+        Fail("expected an object with \"clips\", \"layers\", \"controls\", \"templates\" or \"scenes\"");
     for (auto& [key, value] : doc.items()) {
-        if (OneOf(key, {"clips", "layers", "templates", "scenes"})) continue;
+        if (key == "clips" || key == "layers" || key == "templates" || key == "scenes" || key == "controls")
+            continue;
         LoadPathScope at(*this, key);
         Fail("unknown key '" + key + "'");
     }
+    LayerKeys layers;
     if (doc.contains("layers")) {
         LoadPathScope at(*this, "layers");
-        const json& layers = doc["layers"];
-        if (!layers.is_object()) Fail("expected {\"add\": [names], \"ignore\": [[a, b], ...]}");
-        for (auto& [key, value] : layers.items()) {
-            if (OneOf(key, {"add", "ignore"})) continue;
-            LoadPathScope inner(*this, key);
-            Fail("unknown key '" + key + "'");
-        }
+        ReadRecord(*this, layers, doc["layers"]);
     }
+    docs_.push_back(std::move(doc));
+    layers_.push_back(std::move(layers));
 }
 
-void Loading::AddLayers(const json& doc) {
-    if (!doc.contains("layers") || !doc["layers"].contains("add")) return;
-    LoadPathScope at(*this, "layers");
-    LoadPathScope add(*this, "add");
-    const json& names = doc["layers"]["add"];
-    if (!names.is_array()) Fail("expected a list of layer names");
-    PhysicsWorld& physics = engine_.physics();
-    for (size_t i = 0; i < names.size(); ++i) {
-        LoadPathScope item(*this, Index(i));
-        if (!names[i].is_string()) Fail("expected a string");
-        const std::string name = names[i].get<std::string>();
+void Loading::AddLayers(size_t file) {
+    const LayerKeys& layers = layers_[file];
+    for (size_t i = 0; i < layers.add.size(); ++i) {
+        At(file, {"layers", "add", Index(i)});
+        const std::string& name = layers.add[i];
         if (name.empty()) Fail("a layer needs a name");
-        if (physics.NameToLayer(name) >= 0) continue;  // declaring a known layer again is harmless
-        if (physics.AddLayer(name) < 0)
+        if (!physics_) Fail("there is no physics world to add layers to");
+        if (physics_->NameToLayer(name) >= 0) continue;  // declaring a known layer again is harmless
+        if (physics_->AddLayer(name) < 0)
             Fail("cannot add layer '" + name + "': all " + std::to_string(PhysicsWorld::kMaxLayers) +
                  " layers are in use");
     }
 }
 
-int Loading::LayerByName(const json& j) {
-    if (!j.is_string()) Fail("expected a layer name");
-    const std::string name = j.get<std::string>();
-    const int layer = engine_.physics().NameToLayer(name);
+int Loading::LayerByName(const std::string& name) {
+    const int layer = physics_ ? physics_->NameToLayer(name) : -1;
     if (layer < 0) Fail("unknown layer '" + name + "'");
     return layer;
 }
 
-void Loading::IgnoreLayers(const json& doc) {
-    if (!doc.contains("layers") || !doc["layers"].contains("ignore")) return;
-    LoadPathScope at(*this, "layers");
-    LoadPathScope ignore(*this, "ignore");
-    const json& pairs = doc["layers"]["ignore"];
-    if (!pairs.is_array()) Fail("expected a list of layer pairs [[a, b], ...]");
-    for (size_t i = 0; i < pairs.size(); ++i) {
-        LoadPathScope item(*this, Index(i));
-        const json& p = pairs[i];
-        if (!p.is_array() || p.size() != 2) Fail("expected a pair of layer names [a, b]");
-        int layers[2];
+void Loading::IgnoreLayers(size_t file) {
+    const LayerKeys& layers = layers_[file];
+    for (size_t i = 0; i < layers.ignore.size(); ++i) {
+        At(file, {"layers", "ignore", Index(i)});
+        const auto& pair = layers.ignore[i];
+        if (pair.size() != 2) Fail("expected a pair of layer names [a, b]");
+        int l[2];
         for (size_t k = 0; k < 2; ++k) {
             LoadPathScope side(*this, Index(k));
-            layers[k] = LayerByName(p[k]);
+            l[k] = LayerByName(pair[k]);
         }
-        engine_.physics().IgnoreLayerCollision(layers[0], layers[1], true);
+        physics_->IgnoreLayerCollision(l[0], l[1], true);
     }
 }
 
-void Loading::LoadClips(const json& doc) {
+void Loading::DeclareControls(size_t file) {
+    const json& doc = docs_[file];
+    if (!doc.contains("controls")) return;
+    At(file, {"controls"});
+    const json& list = doc["controls"];
+    if (!list.is_array()) Fail("expected a list of buttons");
+    for (size_t i = 0; i < list.size(); ++i) {
+        LoadPathScope item(*this, Index(i));
+        ButtonInfo b;
+        ReadRecord(*this, b, list[i]);
+        if (!input_) Fail("there are no virtual buttons to declare");
+        const std::string name = b.name;
+        if (!input_->Declare(std::move(b))) {
+            LoadPathScope k(*this, "name");
+            Fail("duplicate button '" + name + "'");
+        }
+    }
+}
+
+void Loading::LoadClips(size_t file) {
+    const json& doc = docs_[file];
     if (!doc.contains("clips")) return;
-    LoadPathScope at(*this, "clips");
+    At(file, {"clips"});
     const json& clips = doc["clips"];
     if (!clips.is_array()) Fail("expected a list of clips");
     for (size_t i = 0; i < clips.size(); ++i) {
         LoadPathScope item(*this, Index(i));
-        const json& c = clips[i];
-        if (!c.is_object()) Fail("expected a clip {\"name\": ..., \"length\": ..., ...}");
-        for (auto& [key, value] : c.items()) {
-            if (OneOf(key, {"name", "length", "voice", "frequency", "volume"})) continue;
-            LoadPathScope k(*this, key);
-            Fail("clip has no field '" + key + "'");
-        }
-        if (!c.contains("name")) Fail("missing \"name\"");
         AudioClip clip;
-        Read(c, "name", clip.name);
-        if (c.contains("length")) Read(c, "length", clip.length);
-        if (c.contains("voice")) Read(c, "voice", clip.voice);
-        if (c.contains("frequency")) Read(c, "frequency", clip.frequency);
-        if (c.contains("volume")) Read(c, "volume", clip.volume);
+        ReadRecord(*this, clip, clips[i]);
         if (assets().FindClip(clip.name)) {
             LoadPathScope k(*this, "name");
             Fail("duplicate clip '" + clip.name + "'");
@@ -219,79 +313,108 @@ void Loading::LoadClips(const json& doc) {
     }
 }
 
-void Loading::LoadRoots(const json& doc, const char* key, bool scenes) {
+void Loading::IndexRoots(size_t file, const char* key, bool scenes) {
+    const json& doc = docs_[file];
     if (!doc.contains(key)) return;
-    LoadPathScope at(*this, key);
+    At(file, {key});
     const json& list = doc[key];
     if (!list.is_array()) Fail("expected a list of objects");
     for (size_t i = 0; i < list.size(); ++i) {
-        LoadPathScope item(*this, Index(i));
-        LoadRoot(list[i], scenes);
+        At(file, {key, Index(i)});
+        const json& j = list[i];
+        if (!j.is_object()) Fail("expected an object");
+        // An instance is named after its template unless it says otherwise.
+        const char* nameKey = j.contains("name") ? "name" : (j.contains("instance") ? "instance" : nullptr);
+        if (!nameKey) Fail("missing \"name\"");
+        std::string name;
+        {
+            LoadPathScope at(*this, nameKey);
+            ReadValue(*this, name, j[nameKey]);
+        }
+        if (assets().FindTemplate(name)) {
+            LoadPathScope at(*this, nameKey);
+            Fail(std::string(assets().FindScene(name) ? "duplicate scene '" : "duplicate template '") + name +
+                 "'");
+        }
+        auto root = std::make_unique<GameObject>(name);
+        GameObject* g = scenes ? assets().AddScene(std::move(root)) : assets().AddTemplate(std::move(root));
+        addedTemplates_.push_back(name);
+        byName_[name] = entries_.size();
+        entries_.push_back({file, path_, &j, g, scenes});
     }
 }
 
-void Loading::LoadRoot(const json& j, bool scene) {
-    if (!j.is_object()) Fail("expected an object");
-    if (!j.contains("name")) Fail("missing \"name\"");
-    std::string name;
-    Read(j, "name", name);
-    if (assets().FindTemplate(name)) {
-        LoadPathScope at(*this, "name");
-        Fail(std::string(assets().FindScene(name) ? "duplicate scene '" : "duplicate template '") + name +
-             "'");
+void Loading::Build(size_t index) {
+    Entry& e = entries_[index];
+    if (e.state == Entry::State::Built) return;
+    if (e.state == Entry::State::Building) {
+        std::string cycle;
+        auto from = std::find(chain_.begin(), chain_.end(), e.root->name());
+        for (auto it = from; it != chain_.end(); ++it) cycle += *it + " -> ";
+        Fail("template cycle: " + cycle + e.root->name());
     }
-    auto root = std::make_unique<GameObject>(name);
-    root_ = root.get();
-    rootDescription_ = (scene ? "scene '" : "template '") + name + "'";
-    FillObject(*root, j);
-    if (scene)
-        assets().AddScene(std::move(root));
-    else
-        assets().AddTemplate(std::move(root));
-    addedTemplates_.push_back(name);
+    if (static_cast<int>(chain_.size()) >= kMaxInstanceDepth)
+        Fail("instances of templates nested deeper than " + std::to_string(kMaxInstanceDepth));
+    Place outer = Save();
+    e.state = Entry::State::Building;
+    chain_.push_back(e.root->name());
+    At(e.file, e.path);
+    root_ = e.root;
+    rootDescription_ = (e.scene ? "scene '" : "template '") + e.root->name() + "'";
+    object_ = nullptr;
+    FillObject(*e.root, *e.j, 1);
+    RunDeferred();
+    entries_[index].state = Entry::State::Built;
+    chain_.pop_back();
+    Restore(std::move(outer));
 }
 
-void Loading::FillObject(GameObject& g, const json& j) {
+const GameObject* Loading::TemplateFor(const std::string& name) {
+    if (auto it = byName_.find(name); it != byName_.end()) {
+        Build(it->second);
+        return entries_[it->second].root;
+    }
+    return assets().FindTemplate(name);  // from an earlier load
+}
+
+void Loading::FillObject(GameObject& g, const json& j, int depth) {
     if (!j.is_object()) Fail("expected an object");
+    if (depth > kMaxObjectDepth)
+        Fail("objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+    const RecordInfo& record = RecordOf<ObjectKeys>();
     for (auto& [key, value] : j.items()) {
-        if (OneOf(key, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components",
-                        "children"}))
-            continue;
+        if (record.IsKey(key)) continue;
         LoadPathScope at(*this, key);
         Fail("unknown key '" + key + "'");
     }
-    if (!j.contains("name")) Fail("missing \"name\"");
-    std::string text;
-    Read(j, "name", text);
-    g.SetName(text);
-    if (j.contains("tag")) {
-        Read(j, "tag", text);
-        g.SetTag(text);
+    const bool instance = j.contains("instance");
+    if (!instance && !j.contains("name")) Fail("missing \"name\"");
+    if (!instance && j.contains("set")) {
+        LoadPathScope at(*this, "set");
+        Fail("\"set\" changes an instance: the object needs \"instance\": template name");
     }
+    ObjectKeys keys;
+    ReadRecord(*this, keys, j);
+    if (instance) return FillInstance(g, j, keys, depth);
+    ApplyKeys(g, j, keys);
+    AddComponentsAndChildren(g, j, depth);
+}
+
+void Loading::ApplyKeys(GameObject& g, const json& j, const ObjectKeys& keys) {
+    if (j.contains("name")) g.SetName(keys.name);
+    if (j.contains("tag")) g.SetTag(keys.tag);
     if (j.contains("layer")) {
         LoadPathScope at(*this, "layer");
-        g.SetLayer(LayerByName(j["layer"]));
+        g.SetLayer(LayerByName(keys.layer));
     }
-    if (j.contains("active")) {
-        bool active = true;
-        Read(j, "active", active);
-        g.SetActive(active);
-    }
+    if (j.contains("active")) g.SetActive(keys.active);
     Transform& t = g.transform();
-    Vec2 v;
-    float f = 0;
-    if (j.contains("position")) {
-        Read(j, "position", v);
-        t.SetLocalPosition(v);
-    }
-    if (j.contains("rotation")) {
-        Read(j, "rotation", f);
-        t.SetLocalRotation(f);
-    }
-    if (j.contains("scale")) {
-        Read(j, "scale", v);
-        t.SetLocalScale(v);
-    }
+    if (j.contains("position")) t.SetLocalPosition(keys.position);
+    if (j.contains("rotation")) t.SetLocalRotation(keys.rotation);
+    if (j.contains("scale")) t.SetLocalScale(keys.scale);
+}
+
+void Loading::AddComponentsAndChildren(GameObject& g, const json& j, int depth) {
     if (j.contains("components")) {
         LoadPathScope at(*this, "components");
         const json& list = j["components"];
@@ -309,8 +432,137 @@ void Loading::FillObject(GameObject& g, const json& j) {
             LoadPathScope item(*this, Index(i));
             // Parented before it is filled, so references read inside it already see the whole chain.
             GameObject& child = g.AdoptTemplateChild(std::make_unique<GameObject>());
-            FillObject(child, list[i]);
+            FillObject(child, list[i], depth + 1);
         }
+    }
+}
+
+void Loading::FillInstance(GameObject& g, const json& j, const ObjectKeys& keys, int depth) {
+    const GameObject* source = nullptr;
+    {
+        LoadPathScope at(*this, "instance");
+        if (!j["instance"].is_string()) Fail("expected a template name");
+        const std::string name = j["instance"].get<std::string>();
+        if (std::find(chain_.begin(), chain_.end(), name) != chain_.end()) {
+            std::string cycle;
+            for (auto it = std::find(chain_.begin(), chain_.end(), name); it != chain_.end(); ++it)
+                cycle += *it + " -> ";
+            Fail("template cycle: " + cycle + name);
+        }
+        source = TemplateFor(name);
+        if (!source) Fail("unknown template '" + name + "'");
+        if (depth - 1 + Height(*source) > kMaxObjectDepth)
+            Fail("objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+    }
+    const std::string ownName = g.name();
+    const bool top = &g == root_;
+    g.CopyTemplate(*source);
+    // A template defined as an instance keeps the name it was indexed under.
+    if (top) g.SetName(ownName);
+    ApplyKeys(g, j, keys);
+
+    // Everything written inside the instance points into the instance's own tree.
+    GameObject* outerRoot = root_;
+    std::string outerDescription = rootDescription_;
+    if (!top) {
+        root_ = &g;
+        rootDescription_ = "instance '" + g.name() + "'";
+    }
+    AddComponentsAndChildren(g, j, depth);
+    if (j.contains("set")) {
+        LoadPathScope at(*this, "set");
+        const json& set = j["set"];
+        if (!set.is_object()) Fail("expected {\"[child/path/]Component.field\": value, ...}");
+        for (auto& [key, value] : set.items()) {
+            LoadPathScope item(*this, "[" + json(key).dump() + "]");
+            ApplyOverride(g, key, value);
+        }
+    }
+    root_ = outerRoot;
+    rootDescription_ = std::move(outerDescription);
+}
+
+void Loading::ApplyOverride(GameObject& instance, const std::string& key, const json& value) {
+    const size_t slash = key.rfind('/');
+    const std::string objectPath = slash == std::string::npos ? "" : key.substr(0, slash);
+    const std::string rest = slash == std::string::npos ? key : key.substr(slash + 1);
+    const size_t dot = rest.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == rest.size())
+        Fail("expected \"[child/path/]Component.field\"");
+    const std::string typeName = rest.substr(0, dot);
+    const std::string fieldPath = rest.substr(dot + 1);
+
+    GameObject* target = &instance;
+    if (!objectPath.empty()) {
+        Transform* t = instance.transform().Find(objectPath);
+        if (!t) Fail("no object '" + objectPath + "' in " + rootDescription_);
+        target = &t->gameObject();
+    }
+    const TypeInfo* type = Registry::Instance().Find(typeName);
+    if (!type) Fail("unknown component type '" + typeName + "'");
+    Component* c = type->findOn(*target);
+    if (!c) Fail("object '" + target->name() + "' has no component '" + typeName + "'");
+    object_ = target;
+
+    // Walk "field[.sub][ [i] ]..." down to the value, then read it as the component would.
+    void* owner = static_cast<void*>(c);
+    const std::vector<FieldInfo>* fields = &type->fields;
+    const RecordInfo* record = nullptr;  // null while still on the component
+    size_t pos = 0;
+    for (;;) {
+        size_t end = pos;
+        while (end < fieldPath.size() && fieldPath[end] != '.' && fieldPath[end] != '[') ++end;
+        const std::string name = fieldPath.substr(pos, end - pos);
+        if (name.empty()) Fail("expected \"[child/path/]Component.field\"");
+        const FieldInfo* field = nullptr;
+        for (const FieldInfo& f : *fields)
+            if (f.name == name) field = &f;
+        if (!field) {
+            if (!record && name == "enabled" && end == fieldPath.size()) {
+                bool on = true;
+                ReadValue(*this, on, value);
+                c->SetEnabled(on);
+                return;
+            }
+            if (record) Fail(record->Message(RecordProblem::UnknownKey, name));
+            Fail("component '" + typeName + "' has no field '" + name + "'");
+        }
+        void* at = field->Address(owner);
+        const FieldType* fieldType = field->type;
+        std::string where = name;
+        bool indexed = false;
+        while (end < fieldPath.size() && fieldPath[end] == '[') {
+            const size_t close = fieldPath.find(']', end);
+            const std::string digits =
+                close == std::string::npos ? "" : fieldPath.substr(end + 1, close - end - 1);
+            if (digits.empty() || digits.size() > 9 ||
+                digits.find_first_not_of("0123456789") != std::string::npos)
+                Fail("expected an index [n] after '" + where + "'");
+            const size_t i = std::stoul(digits);
+            if (fieldType->kind != FieldKind::List) Fail("'" + where + "' is not a list");
+            const size_t size = fieldType->list->size(at);
+            if (i >= size)
+                Fail("index " + digits + " is out of range: '" + where + "' has " + std::to_string(size) +
+                     (size == 1 ? " entry" : " entries"));
+            at = fieldType->list->at(at, i);
+            fieldType = &fieldType->list->element();
+            where += "[" + digits + "]";
+            indexed = true;
+            end = close + 1;
+        }
+        if (end == fieldPath.size()) {
+            if (indexed)
+                ReadValue(*this, at, *fieldType, value, field->limits);
+            else
+                ReadField(*this, owner, *field, value);
+            return;
+        }
+        if (fieldPath[end] != '.') Fail("expected \"[child/path/]Component.field\"");
+        if (fieldType->kind != FieldKind::Record) Fail("'" + where + "' has no fields");
+        record = &fieldType->record();
+        fields = &record->fields;
+        owner = at;
+        pos = end + 1;
     }
 }
 
@@ -331,10 +583,10 @@ void Loading::LoadComponent(GameObject& g, const json& j) {
         if (key == "type") continue;
         LoadPathScope at(*this, key);
         if (const FieldInfo* field = type->FindField(key)) {
-            Guarded([&] { field->load(c, value, *this); });
+            ReadField(*this, static_cast<void*>(&c), *field, value);
         } else if (key == "enabled") {
             bool on = true;
-            FieldTraits<bool>::Load(on, value, *this);
+            ReadValue(*this, on, value);
             c.SetEnabled(on);
         } else {
             Fail("component '" + typeName + "' has no field '" + key + "'");
@@ -371,7 +623,7 @@ void Loading::RunDeferred() {
         root_ = d.root;
         rootDescription_ = std::move(d.rootDescription);
         object_ = d.object;
-        Guarded(d.fn);
+        d.fn();
     }
     deferred_.clear();
 }
@@ -385,38 +637,32 @@ void Loading::Rollback() {
 }
 
 void Loading::Run(const std::vector<ContentLoader::Source>& sources) {
+    if (!assets_) throw LoadError("(content): (root): this scene keeps no assets");
+    sources_ = &sources;
     try {
-        // Every file is parsed and checked before anything is added.
-        std::vector<json> docs;
-        docs.reserve(sources.size());
-        for (const auto& src : sources) {
-            file_ = src.name;
-            path_.clear();
-            docs.push_back(Parse(src.text));
-            CheckTopLevel(docs.back());
-        }
-        // Layers and clips first: objects of any file may name them.
-        auto eachFile = [&](void (Loading::*step)(const json&)) {
-            for (size_t i = 0; i < docs.size(); ++i) {
-                file_ = sources[i].name;
-                path_.clear();
-                root_ = nullptr;
-                object_ = nullptr;
-                (this->*step)(docs[i]);
+        try {
+            // Every file is parsed and checked before anything is added.
+            for (size_t i = 0; i < sources.size(); ++i) {
+                At(i);
+                Parse(sources[i]);
             }
-        };
-        eachFile(&Loading::AddLayers);
-        eachFile(&Loading::IgnoreLayers);
-        eachFile(&Loading::LoadClips);
-        for (size_t i = 0; i < docs.size(); ++i) {
-            file_ = sources[i].name;
-            path_.clear();
-            LoadRoots(docs[i], "templates", false);
-            LoadRoots(docs[i], "scenes", true);
+            // Layers, controls and clips first: objects of any file may name them.
+            for (size_t i = 0; i < sources.size(); ++i) AddLayers(i);
+            for (size_t i = 0; i < sources.size(); ++i) IgnoreLayers(i);
+            for (size_t i = 0; i < sources.size(); ++i) DeclareControls(i);
+            for (size_t i = 0; i < sources.size(); ++i) LoadClips(i);
+            // Every template and scene is named before any is built, so that any may name any.
+            for (size_t i = 0; i < sources.size(); ++i) {
+                IndexRoots(i, "templates", false);
+                IndexRoots(i, "scenes", true);
+            }
+            for (size_t i = 0; i < entries_.size(); ++i) Build(i);
+        } catch (const LoadError&) {
+            throw;
+        } catch (const std::exception& e) {
+            // Whatever a library throws still becomes the loader's one line.
+            Fail(e.what());
         }
-        root_ = nullptr;
-        object_ = nullptr;
-        RunDeferred();
     } catch (...) {
         Rollback();
         throw;
@@ -424,30 +670,27 @@ void Loading::Run(const std::vector<ContentLoader::Source>& sources) {
 }
 
 std::string ReadText(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw LoadError(file + ": (root): cannot open the file");
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) throw LoadError(file + ": (root): cannot read the file");
-    return out.str();
+    std::string text;
+    const ReadResult r = ReadRegularFile(file, kMaxContentFileBytes, text);
+    if (!r.ok()) throw LoadError(file + ": (root): cannot read the file: " + r.message);
+    return text;
 }
 
 }  // namespace
 
-void ContentLoader::LoadSources(Engine& engine, const std::vector<Source>& sources) {
-    Registry::RegisterPlatform();
-    Loading(engine).Run(sources);
+void ContentLoader::LoadSources(Scene& scene, const std::vector<Source>& sources) {
+    Loading(scene).Run(sources);
 }
 
-void ContentLoader::LoadString(Engine& engine, const std::string& name, const std::string& text) {
-    LoadSources(engine, {Source{name, text}});
+void ContentLoader::LoadString(Scene& scene, const std::string& name, const std::string& text) {
+    LoadSources(scene, {Source{name, text}});
 }
 
-void ContentLoader::LoadFile(Engine& engine, const std::string& file) {
-    LoadSources(engine, {Source{file, ReadText(file)}});
+void ContentLoader::LoadFile(Scene& scene, const std::string& file) {
+    LoadSources(scene, {Source{file, ReadText(file)}});
 }
 
-void ContentLoader::LoadDirectory(Engine& engine, const std::string& dir) {
+void ContentLoader::LoadDirectory(Scene& scene, const std::string& dir) {
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) throw LoadError(dir + ": (root): not a directory");
     std::vector<std::string> relative;
@@ -466,19 +709,22 @@ void ContentLoader::LoadDirectory(Engine& engine, const std::string& dir) {
         const std::string file = (fs::path(dir) / rel).generic_string();
         sources.push_back({file, ReadText(file)});
     }
-    LoadSources(engine, sources);
+    LoadSources(scene, sources);
 }
 
-GameObject* ContentLoader::InstantiateScene(Engine& engine, std::string_view name) {
-    const GameObject* scene = engine.assets().FindScene(name);
-    if (!scene) return nullptr;
-    return &engine.InstantiateNamed(*scene, std::string(name));
+GameObject* ContentLoader::InstantiateScene(Scene& scene, std::string_view name) {
+    const Assets* assets = scene.Service<Assets>();
+    const GameObject* s = assets ? assets->FindScene(name) : nullptr;
+    if (!s) return nullptr;
+    return &scene.InstantiateNamed(*s, std::string(name));
 }
 
-void ContentLoader::InstantiateScenes(Engine& engine) {
+void ContentLoader::InstantiateScenes(Scene& scene) {
+    const Assets* assets = scene.Service<Assets>();
+    if (!assets) return;
     // A copy: instantiating runs callbacks that could load more content.
-    const std::vector<std::string> names = engine.assets().scenes();
-    for (const std::string& name : names) InstantiateScene(engine, name);
+    const std::vector<std::string> names = assets->scenes();
+    for (const std::string& name : names) InstantiateScene(scene, name);
 }
 
 }  // namespace zs

@@ -1,16 +1,23 @@
 #pragma once
-// Reads content files (JSON, see docs/content-format.md) into the engine's assets: clips, layers,
-// templates and scenes. A load either succeeds whole or throws a LoadError whose what() is the
-// single line "file: path: message"; templates and clips of a failed load are removed again.
+// Reads content files (JSON, see docs/content-format.md) into the scene's assets: layers, controls,
+// clips, templates and scenes. A load either succeeds whole or throws a LoadError whose what() is
+// the single line "file: path: message"; templates and clips of a failed load are removed again.
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/content/LoadError.h"
+
 namespace zs {
 
-class Engine;
+class Scene;
 class GameObject;
+
+/// Objects nested deeper than this (counting the trees that instances copy in) are refused.
+inline constexpr int kMaxObjectDepth = 128;
+/// Templates built from instances of templates, at most this many deep.
+inline constexpr int kMaxInstanceDepth = 32;
 
 class ContentLoader {
   public:
@@ -22,19 +29,18 @@ class ContentLoader {
 
     /// Every *.json file under `dir`, recursively, in sorted relative-path order. Files are named in
     /// messages as `dir` joined with their relative path.
-    static void LoadDirectory(Engine& engine, const std::string& dir);
+    static void LoadDirectory(Scene& scene, const std::string& dir);
     /// One file, named in messages as given.
-    static void LoadFile(Engine& engine, const std::string& file);
+    static void LoadFile(Scene& scene, const std::string& file);
     /// One file's text; `name` is used in messages.
-    static void LoadString(Engine& engine, const std::string& name, const std::string& text);
-    /// Several files as one load: every template of every file is built before any reference is
-    /// resolved, so files may refer to each other's templates.
-    static void LoadSources(Engine& engine, const std::vector<Source>& sources);
+    static void LoadString(Scene& scene, const std::string& name, const std::string& text);
+    /// Several files as one load: any file may name what another defines.
+    static void LoadSources(Scene& scene, const std::vector<Source>& sources);
 
     /// Instantiates every loaded scene once, in load order; each copy carries the scene's own name.
-    static void InstantiateScenes(Engine& engine);
+    static void InstantiateScenes(Scene& scene);
     /// One scene by name, or null if there is none.
-    static GameObject* InstantiateScene(Engine& engine, std::string_view name);
+    static GameObject* InstantiateScene(Scene& scene, std::string_view name);
 };
 
 }  // namespace zs

@@ -1,18 +1,17 @@
 #include "platform/core/Component.h"
 
-#include "platform/content/Registry.h"
-#include "platform/core/Engine.h"
-#include "platform/time/Scheduler.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Scene.h"
 
 namespace zs {
 
 Component::~Component() = default;
 
 Transform& Component::transform() const { return gameObject_->transform(); }
-Engine& Component::engine() const {
-    return gameObject_->engine() ? *gameObject_->engine() : Engine::Current();
+Scene& Component::scene() const {
+    return gameObject_ && gameObject_->scene() ? *gameObject_->scene() : Scene::Current();
 }
-bool Component::inScene() const { return gameObject_ && gameObject_->engine(); }
+bool Component::inScene() const { return gameObject_ && gameObject_->scene(); }
 
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
@@ -22,9 +21,9 @@ void Component::SetEnabled(bool on) {
 
 void Component::RefreshLive() {
     GameObject& go = *gameObject_;
-    Engine* eng = go.engine_;
-    // A dying object's components are disabled by the engine itself, once each.
-    if (!eng || go.destroyed_ || go.dying_) return;
+    Scene* scene = go.scene_;
+    // A dying object's components are disabled by the scene itself, once each.
+    if (!scene || go.destroyed_ || go.dying_) return;
     if (go.activeInHierarchy_ && !awoken_) {
         awoken_ = true;
         Awake();
@@ -33,36 +32,40 @@ void Component::RefreshLive() {
     const bool want = go.activeInHierarchy_ && enabled_;
     if (want == live_) return;
     live_ = want;
-    eng->SetLive(*this, want);
+    scene->SetLive(*this, want);
     if (want) {
         OnEnable();
-        if (!started_ && live_) eng->QueueStart(*this);
+        if (!started_ && live_) scene->QueueStart(*this);
     } else {
         OnDisable();
     }
 }
 
 RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
-    return engine().scheduler().Start(*this, std::move(routine), std::move(name));
+    Scheduler& s = scene().scheduler();
+    if (!gameObject_->activeInHierarchy() || gameObject_->isTemplate())
+        return s.Refuse(std::move(routine), std::move(name),
+                        "object '" + gameObject_->name() + "' is inactive");
+    return s.Start(*this, std::move(routine), std::move(name));
 }
-void Component::StopRoutine(std::string_view name) { engine().scheduler().StopNamed(*this, name); }
-void Component::StopAllRoutines() { engine().scheduler().StopAll(*this); }
+void Component::StopRoutine(std::string_view name) { scene().scheduler().StopNamed(*this, name); }
+void Component::StopAllRoutines() { scene().scheduler().StopAll(*this); }
 
 void Component::Invoke(std::string name, std::function<void()> fn, double delay) {
-    engine().scheduler().Invoke(*this, std::move(name), std::move(fn), delay, -1);
+    scene().scheduler().Invoke(*this, std::move(name), std::move(fn), delay, -1);
 }
 void Component::InvokeRepeating(std::string name, std::function<void()> fn, double delay, double rate) {
-    engine().scheduler().Invoke(*this, std::move(name), std::move(fn), delay, rate);
+    scene().scheduler().Invoke(*this, std::move(name), std::move(fn), delay, rate);
 }
-void Component::CancelInvoke() { engine().scheduler().CancelInvokes(*this); }
-void Component::CancelInvoke(std::string_view name) { engine().scheduler().CancelInvoke(*this, name); }
+void Component::CancelInvoke() { scene().scheduler().CancelInvokes(*this); }
+void Component::CancelInvoke(std::string_view name) { scene().scheduler().CancelInvoke(*this, name); }
 bool Component::IsInvoking(std::string_view name) const {
-    return engine().scheduler().IsInvoking(*this, name);
+    return scene().scheduler().IsInvoking(*this, name);
 }
 
 const TypeInfo* Component::Type() const { return Registry::Instance().Find(typeid(*this)); }
 
-void Component::RemapRefs(const std::function<Object*(const Object*)>& map) {
+void Component::RemapRefs(const RemapFn& map) {
     if (const TypeInfo* t = Type()) t->RemapRefs(*this, map);
 }
 

@@ -1,18 +1,19 @@
 #pragma once
-// Behaviour attached to a scene object. The engine calls the virtual callbacks below; see Engine.h
-// for the frame order.
+// Behaviour attached to a scene object. The scene calls the virtual callbacks below; see
+// platform/engine/Engine.h for the frame order.
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "platform/core/Object.h"
+#include "platform/base/Object.h"
 #include "platform/time/Routine.h"
 
 namespace zs {
 
 class GameObject;
 class Transform;
+class Scene;
 class Engine;
 class Collider2D;
 struct Collision2D;
@@ -27,7 +28,17 @@ class Component : public Object {
 
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
-    Engine& engine() const;
+    /// The scene of its object; for a template's component, the current scene.
+    Scene& scene() const;
+    /// A service of the scene (the physics world, the UI manager ...).
+    template <class S>
+    S& service() const;
+    /// The engine running the scene. A template so that this header need not know the engine:
+    /// it can only be called where platform/engine/Engine.h is included (game code).
+    template <class E = Engine>
+    E& engine() const {
+        return service<E>();
+    }
     /// True once attached to an object that lives in the scene (not a template).
     bool inScene() const;
 
@@ -75,11 +86,11 @@ class Component : public Object {
     virtual const TypeInfo* Type() const;
     /// Points references into a copied tree at their counterparts. The default walks the
     /// registered reference fields of `Type()`.
-    virtual void RemapRefs(const std::function<Object*(const Object*)>& map);
+    virtual void RemapRefs(const RemapFn& map);
 
   private:
     friend class GameObject;
-    friend class Engine;
+    friend class Scene;
     void RefreshLive();
 
     GameObject* gameObject_ = nullptr;

@@ -1,9 +1,10 @@
 #include "platform/core/GameObject.h"
 
 #include <algorithm>
+#include <cassert>
+#include <unordered_map>
 
-#include "platform/core/Engine.h"
-#include "platform/time/Scheduler.h"
+#include "platform/core/Scene.h"
 
 namespace zs {
 
@@ -32,7 +33,7 @@ void GameObject::SetActive(bool on) {
 void GameObject::OnParentChanged() { RefreshActive(); }
 
 void GameObject::RefreshActive() {
-    if (!engine_ || destroyed_ || dying_) return;
+    if (!scene_ || destroyed_ || dying_) return;
     const GameObject* p = parent();
     const bool now = activeSelf_ && (p ? p->activeInHierarchy_ : true);
     if (now != activeInHierarchy_) {
@@ -43,7 +44,7 @@ void GameObject::RefreshActive() {
         for (auto& c : components_) comps.push_back(c.get());
         for (Component* c : comps) {
             c->RefreshLive();
-            if (!now) engine_->scheduler().StopAll(*c);
+            if (!now) scene_->scheduler().StopAll(*c);
         }
     }
     std::vector<Transform*> kids = transform_.children();
@@ -54,17 +55,53 @@ Component& GameObject::Attach(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));
-    if (engine_) ref.RefreshLive();
+    if (scene_) ref.RefreshLive();
     return ref;
 }
 
 GameObject& GameObject::CreateChild(std::string name) {
-    if (engine_) {
-        GameObject& g = engine_->CreateObject(std::move(name));
+    if (scene_) {
+        GameObject& g = scene_->CreateObject(std::move(name));
         g.transform().SetParent(&transform_, false);
         return g;
     }
     return AdoptTemplateChild(std::make_unique<GameObject>(std::move(name)));
+}
+
+namespace {
+
+void CopyInto(GameObject& dst, const GameObject& src, std::unordered_map<const Object*, Object*>& map) {
+    dst.SetName(src.name());
+    dst.SetTag(src.tag());
+    dst.SetLayer(src.layer());
+    dst.SetActive(src.activeSelf());
+    dst.transform().SetLocalPosition(src.transform().localPosition());
+    dst.transform().SetLocalRotation(src.transform().localRotation());
+    dst.transform().SetLocalScale(src.transform().localScale());
+    map[&src] = &dst;
+    for (auto& c : src.components()) map[c.get()] = &dst.Attach(c->Clone());
+    for (Transform* child : src.transform().children()) {
+        GameObject& d = dst.AdoptTemplateChild(std::make_unique<GameObject>());
+        CopyInto(d, child->gameObject(), map);
+    }
+}
+
+void RemapTree(GameObject& g, const RemapFn& remap) {
+    for (auto& c : g.components()) c->RemapRefs(remap);
+    for (Transform* child : g.transform().children()) RemapTree(child->gameObject(), remap);
+}
+
+}  // namespace
+
+void GameObject::CopyTemplate(const GameObject& src) {
+    assert(isTemplate() && components_.empty() && transform_.children().empty());
+    std::unordered_map<const Object*, Object*> map;
+    CopyInto(*this, src, map);
+    auto remap = [&](const Object* o) -> Object* {
+        auto it = map.find(o);
+        return it == map.end() ? nullptr : it->second;
+    };
+    RemapTree(*this, remap);
 }
 
 GameObject& GameObject::AdoptTemplateChild(std::unique_ptr<GameObject> child) {

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Object.h"
 #include "platform/core/Component.h"
-#include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 
 namespace zs {
 
-class Engine;
+class Scene;
 
 class GameObject : public Object {
   public:
@@ -33,9 +33,9 @@ class GameObject : public Object {
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool on);
 
-    /// Null for templates; the engine whose scene holds this object otherwise.
-    Engine* engine() const { return engine_; }
-    bool isTemplate() const { return engine_ == nullptr; }
+    /// Null for templates; the scene that holds this object otherwise.
+    Scene* scene() const { return scene_; }
+    bool isTemplate() const { return scene_ == nullptr; }
     /// Destroy has been called on this object or an ancestor; it goes at the end of the frame.
     bool destroyPending() const { return destroyPending_; }
 
@@ -91,12 +91,16 @@ class GameObject : public Object {
     GameObject& CreateChild(std::string name);
     /// Template trees only: takes ownership of a built subtree and parents it here.
     GameObject& AdoptTemplateChild(std::unique_ptr<GameObject> child);
+    /// Template trees only: makes this object (new, with no components or children) a deep copy of
+    /// the template tree `src`: name, tag, layer, active flag, pose, components and children, with
+    /// references into `src`'s tree pointed at the copy (references out of it are kept).
+    void CopyTemplate(const GameObject& src);
 
     GameObject* parent() const { return transform_.parent() ? &transform_.parent()->gameObject() : nullptr; }
     GameObject* root();
 
   private:
-    friend class Engine;
+    friend class Scene;
     friend class Transform;
     friend class Component;
     void OnParentChanged();
@@ -110,7 +114,7 @@ class GameObject : public Object {
     bool destroyPending_ = false;
     bool dying_ = false;  // its destroy callbacks are running: nothing in it may become live again
     bool destroyed_ = false;
-    Engine* engine_ = nullptr;
+    Scene* scene_ = nullptr;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> ownedChildren_;  // templates own their subtrees
@@ -122,3 +126,5 @@ T* Component::GetComponent() const {
 }
 
 }  // namespace zs
+
+#include "platform/core/Scene.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 
 namespace zs {
 
@@ -72,7 +72,7 @@ class Transform {
 
   private:
     friend class GameObject;
-    friend class Engine;
+    friend class Scene;
     void Touch();
 
     GameObject* owner_;

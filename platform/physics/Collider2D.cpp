@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Engine.h"
 #include "platform/physics/PhysicsInternal.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -62,7 +61,7 @@ ColliderPlacement Collider2D::ComputePlacement() const {
 
 void Collider2D::Attach() {
     if (body_ || !inScene() || !isActiveAndEnabled()) return;
-    world_ = &engine().physics();
+    world_ = &service<PhysicsWorld>();
     Rigidbody2D* rb = ResolveRigidbody();
     if (rb) {
         rb->EnsureBody();

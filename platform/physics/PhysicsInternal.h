@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/Object.h"
+#include "platform/base/Object.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace zs {

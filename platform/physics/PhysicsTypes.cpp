@@ -1,16 +1,24 @@
 // The physics components that content can name, with their authored fields and operations.
-#include "platform/content/PlatformTypes.h"
-#include "platform/content/Registry.h"
+#include "platform/physics/PhysicsTypes.h"
+
+#include "platform/core/Registry.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace zs {
 
+const CustomKind CustomFieldTraits<LayerMask>::kind{"layer mask"};
+
 namespace {
+
+// Shapes beyond these sizes are refused when read: Box2D cannot handle them.
+constexpr double kMaxShape = 1e4;
+constexpr double kMaxPlace = 1e6;
 
 template <class T>
 TypeBuilder<T>& ColliderFields(TypeBuilder<T>& b) {
     return b.Field("isTrigger", &Collider2D::isTrigger)
         .Field("offset", &Collider2D::offset)
+        .Limits(-kMaxPlace, kMaxPlace)
         .Field("friction", &Collider2D::friction)
         .Field("bounciness", &Collider2D::bounciness)
         .Field("density", &Collider2D::density)
@@ -43,11 +51,11 @@ void RegisterPhysicsTypes(Registry& r) {
         });
 
     auto box = r.Add<BoxCollider2D>("BoxCollider2D");
-    ColliderFields(box).Field("size", &BoxCollider2D::size);
+    ColliderFields(box).Field("size", &BoxCollider2D::size).Limits(-kMaxShape, kMaxShape);
     auto circle = r.Add<CircleCollider2D>("CircleCollider2D");
-    ColliderFields(circle).Field("radius", &CircleCollider2D::radius);
+    ColliderFields(circle).Field("radius", &CircleCollider2D::radius).Limits(-kMaxShape, kMaxShape);
     auto edge = r.Add<EdgeCollider2D>("EdgeCollider2D");
-    ColliderFields(edge).Field("points", &EdgeCollider2D::points);
+    ColliderFields(edge).Field("points", &EdgeCollider2D::points).Limits(-kMaxPlace, kMaxPlace);
 }
 
 }  // namespace zs

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/Engine.h"
 #include "platform/physics/PhysicsInternal.h"
 
 namespace zs {
@@ -14,11 +13,8 @@ using internal::ToB2;
 
 namespace {
 
-// The layers the game compares by name, in their fixed numbering.
-const char* const kBuiltInLayers[] = {
-    "Default", "Ground", "Obstacle",  "MovingCar",   "Zombie",  "JumpPad",        "Spikes",
-    "Player",  "Bullet", "CarBullet", "ZombieDeath", "StopCar", "BulletWallKill", "UI",
-};
+// The one layer every world has; content declares the rest.
+constexpr const char* kDefaultLayer = "Default";
 
 const std::string kNoName;
 
@@ -162,13 +158,11 @@ bool PhysicsWorld::Impl::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
 
 // ---- world ------------------------------------------------------------------------------------
 
-PhysicsWorld::PhysicsWorld(Engine& engine)
-    : engine_(engine),
-      world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))),
-      impl_(std::make_unique<Impl>(*this)) {
+PhysicsWorld::PhysicsWorld()
+    : world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))), impl_(std::make_unique<Impl>(*this)) {
     world_->SetContactListener(impl_.get());
     world_->SetContactFilter(impl_.get());
-    for (const char* n : kBuiltInLayers) layerNames_.emplace_back(n);
+    layerNames_.emplace_back(kDefaultLayer);
     matrix_.fill(0xFFFFFFFFu);
 }
 

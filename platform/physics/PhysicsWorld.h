@@ -22,8 +22,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Math.h"
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/core/Field.h"
 
 class b2World;
 class b2Body;
@@ -32,12 +33,24 @@ struct b2FixtureDef;
 
 namespace zs {
 
-class Engine;
 class Collider2D;
 class Rigidbody2D;
 class PhysicsWorld;
 
 enum class BodyType { Dynamic, Kinematic, Static };
+
+/// A set of physics layers (bit n: layer n). Content writes it as a list of layer names,
+/// e.g. "groundLayer": ["Ground"].
+struct LayerMask {
+    int value = 0;
+    constexpr LayerMask() = default;
+    constexpr LayerMask(int v) : value(v) {}
+    constexpr operator int() const { return value; }
+};
+template <>
+struct CustomFieldTraits<LayerMask> {
+    static const CustomKind kind;
+};
 enum class ForceMode { Force, Impulse };
 enum class CollisionDetection { Discrete, Continuous };
 
@@ -269,14 +282,14 @@ class PhysicsWorld {
     static constexpr int kVelocityIterations = 8;
     static constexpr int kPositionIterations = 3;
 
-    explicit PhysicsWorld(Engine& engine);
+    PhysicsWorld();
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     // ---- layers ----------------------------------------------------------------------------
-    /// Layer number for a name, or -1. The built-in layers are those the game compares by name;
-    /// content can add more with AddLayer.
+    /// Layer number for a name, or -1. Only "Default" (0) is built in; content declares the
+    /// others (AddLayer), in the order they are declared.
     int NameToLayer(std::string_view name) const;
     /// The layer's name, or "" for a number without one.
     const std::string& LayerToName(int layer) const;
@@ -314,7 +327,6 @@ class PhysicsWorld {
     friend class Collider2D;
     struct Impl;
     void RefilterAll();
-    Engine& engine_;
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Impl> impl_;
     std::vector<std::string> layerNames_;

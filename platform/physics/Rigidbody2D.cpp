@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "platform/core/Engine.h"
 #include "platform/physics/PhysicsInternal.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -62,7 +61,7 @@ void Rigidbody2D::OnDestroy() { DestroyBody(true); }
 
 void Rigidbody2D::EnsureBody() {
     if (body_ || destroying_ || !inScene() || !gameObject().activeInHierarchy()) return;
-    world_ = &engine().physics();
+    world_ = &service<PhysicsWorld>();
     const Pose w = transform().worldPose();
     b2BodyDef def;
     def.type = ToB2(bodyType);

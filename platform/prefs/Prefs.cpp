@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Log.h"
-#include "platform/core/Trace.h"
+#include "platform/base/Log.h"
+#include "platform/base/Trace.h"
 
 namespace zs {
 
@@ -111,11 +111,11 @@ void Prefs::DeleteAll() {
         values_.clear();
         dirty_ = true;
     }
-    if (Traced()) trace_->Emit("prefs.delete_all", Trace::Fields::object());
+    if (Traced()) trace_->Emit("prefs.delete_all");
 }
 
 bool Prefs::Save() {
-    if (Traced()) trace_->Emit("prefs.flush", Trace::Fields::object());
+    if (Traced()) trace_->Emit("prefs.flush");
     if (path_.empty()) {
         dirty_ = false;
         return true;

@@ -2,8 +2,8 @@
 // A background layer that scrolls slower than the world: the backend draws its object (and its
 // children) shifted by the camera position × factor. 0 moves with the world, 1 stays fixed on
 // screen.
+#include "platform/base/Math.h"
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
 
 namespace zs {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 
 namespace zs {
 
@@ -62,7 +62,7 @@ void ParticleSystem::Emit() {
 }
 
 void ParticleSystem::Update() {
-    const float dt = static_cast<float>(engine().time().deltaTime());
+    const float dt = static_cast<float>(scene().time().deltaTime());
     // Age and move; an expired particle takes the last living one's slot.
     for (size_t i = 0; i < rt_.count;) {
         Particle& p = rt_.pool[i];

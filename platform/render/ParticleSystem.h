@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/base/Math.h"
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
 
 namespace zs {
 

@@ -1,6 +1,7 @@
 // Registration of the presentation components the backend draws.
-#include "platform/content/PlatformTypes.h"
-#include "platform/content/Registry.h"
+#include "platform/render/RenderTypes.h"
+
+#include "platform/core/Registry.h"
 #include "platform/render/Parallax.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ShapeRenderer.h"

@@ -3,8 +3,8 @@
 // toggles and recolours them.
 #include <vector>
 
+#include "platform/base/Math.h"
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
 
 namespace zs {
 

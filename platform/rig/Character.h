@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/anim/Animator.h"
-#include "platform/content/Registry.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Record.h"
 
 namespace zs {
 
@@ -76,12 +76,8 @@ class Character : public ComponentT<Character> {
 };
 
 template <>
-struct FieldTraits<CharacterExpression> {
-    static void Load(CharacterExpression& v, const nlohmann::json& j, LoadContext& ctx);
-    static void Remap(CharacterExpression& v, const RemapFn& map);
+struct RecordTraits<CharacterExpression> {
+    static void Describe(RecordBuilder<CharacterExpression>& r);
 };
-
-/// Registers the rig's component types (once; later calls do nothing).
-void RegisterRigTypes(Registry& r);
 
 }  // namespace zs

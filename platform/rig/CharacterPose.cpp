@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 
 namespace zs {
 
@@ -48,16 +48,6 @@ void CharacterPose::LateUpdate() {
     Put(body, body_, bodyOffset, bodyRot);
     Put(legL, legL_, {}, legSwing);
     Put(legR, legR_, {}, -legSwing);
-}
-
-void RegisterCharacterPoseTypes(Registry& r) {
-    r.Add<CharacterPose>("CharacterPose")
-        .Field("character", &CharacterPose::character)
-        .Field("body", &CharacterPose::body)
-        .Field("legL", &CharacterPose::legL)
-        .Field("legR", &CharacterPose::legR)
-        .Field("strideDegrees", &CharacterPose::strideDegrees)
-        .Field("strideRate", &CharacterPose::strideRate);
 }
 
 }  // namespace zs

@@ -2,7 +2,6 @@
 // Poses the figure's part objects from the animator's current state, so the flags game code sets
 // show: legs swing while running or dashing, tuck in a jump, the body drops in a crouch, tilts
 // back when looking up and lies down in "DieBack". Rest poses are taken before the first frame.
-#include "platform/content/Registry.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/rig/Character.h"
@@ -32,7 +31,5 @@ class CharacterPose : public ComponentT<CharacterPose> {
     static void Put(const Ref<GameObject>& part, const Rest& rest, Vec2 offset, float rotation);
     Rest body_, legL_, legR_;
 };
-
-void RegisterCharacterPoseTypes(Registry& r);
 
 }  // namespace zs

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/audio/Audio.h"
-#include "platform/content/Registry.h"
+#include "platform/base/Math.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Math.h"
+#include "platform/core/Record.h"
 
 namespace zs {
 
@@ -106,19 +106,16 @@ class Firearm : public ComponentT<Firearm> {
 bool ParseColor(std::string_view text, Color& out);
 
 template <>
-struct FieldTraits<AnimationClipInfo> {
-    static void Load(AnimationClipInfo& v, const nlohmann::json& j, LoadContext& ctx);
+struct RecordTraits<AnimationClipInfo> {
+    static void Describe(RecordBuilder<AnimationClipInfo>& r);
 };
 template <>
-struct FieldTraits<MetaEntry> {
-    static void Load(MetaEntry& v, const nlohmann::json& j, LoadContext& ctx);
+struct RecordTraits<MetaEntry> {
+    static void Describe(RecordBuilder<MetaEntry>& r);
 };
 template <>
-struct FieldTraits<FirearmParams> {
-    static void Load(FirearmParams& v, const nlohmann::json& j, LoadContext& ctx);
-    static void Remap(FirearmParams& v, const RemapFn& map) {
-        FieldTraits<Ref<GameObject>>::Remap(v.FireMuzzlePrefab, map);
-    }
+struct RecordTraits<FirearmParams> {
+    static void Describe(RecordBuilder<FirearmParams>& r);
 };
 
 }  // namespace zs

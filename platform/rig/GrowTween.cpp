@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 
 namespace zs {
 
@@ -22,7 +22,7 @@ void GrowTween::Play() {
     const Vec2 s = Target().transform().localScale();
     const float from = rest_.y != 0 ? std::fabs(s.y) / rest_.y : 1.f;
     Ref<GrowTween> self(this);
-    tween_ = engine().tweens().Float(gameObject(), from, toScale, duration, [self](float k) {
+    tween_ = service<Tweens>().Float(gameObject(), from, toScale, duration, [self](float k) {
         if (GrowTween* g = self.get()) g->SetSize(k);
     });
 }
@@ -30,15 +30,6 @@ void GrowTween::Play() {
 void GrowTween::Rewind() {
     tween_.Kill();
     SetSize(1);
-}
-
-void RegisterGrowTweenTypes(Registry& r) {
-    r.Add<GrowTween>("GrowTween")
-        .Field("target", &GrowTween::target)
-        .Field("toScale", &GrowTween::toScale)
-        .Field("duration", &GrowTween::duration)
-        .Op("Play", &GrowTween::Play)
-        .Op("Rewind", &GrowTween::Rewind);
 }
 
 }  // namespace zs

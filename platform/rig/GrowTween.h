@@ -3,7 +3,6 @@
 // `duration`, and back at once on Rewind. The sign of the x scale (the figure's facing) is left
 // to whoever flips the figure.
 #include "platform/anim/Tweens.h"
-#include "platform/content/Registry.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
@@ -29,7 +28,5 @@ class GrowTween : public ComponentT<GrowTween> {
     Vec2 rest_{1, 1};
     TweenHandle tween_;
 };
-
-void RegisterGrowTweenTypes(Registry& r);
 
 }  // namespace zs

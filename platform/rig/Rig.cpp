@@ -2,9 +2,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "platform/anim/StructFields.h"
-#include "platform/content/Registry.h"
-#include "platform/core/Engine.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/rig/Character.h"
 #include "platform/rig/CharacterPose.h"
@@ -63,19 +60,12 @@ void Character::Apply() {
     }
 }
 
-void FieldTraits<CharacterExpression>::Load(CharacterExpression& v, const nlohmann::json& j,
-                                            LoadContext& ctx) {
-    internal::StructReader r(j, ctx, "an expression", {"name", "eyebrows", "eyes", "mouth"});
-    r.Require("name", v.name);
-    r.Read("eyebrows", v.eyebrows);
-    r.Read("eyes", v.eyes);
-    r.Read("mouth", v.mouth);
-}
-
-void FieldTraits<CharacterExpression>::Remap(CharacterExpression& v, const RemapFn& map) {
-    FieldTraits<Ref<GameObject>>::Remap(v.eyebrows, map);
-    FieldTraits<Ref<GameObject>>::Remap(v.eyes, map);
-    FieldTraits<Ref<GameObject>>::Remap(v.mouth, map);
+void RecordTraits<CharacterExpression>::Describe(RecordBuilder<CharacterExpression>& r) {
+    r.What("an expression")
+        .Required("name", &CharacterExpression::name)
+        .Field("eyebrows", &CharacterExpression::eyebrows)
+        .Field("eyes", &CharacterExpression::eyes)
+        .Field("mouth", &CharacterExpression::mouth);
 }
 
 // ---- Firearm ---------------------------------------------------------------------------------
@@ -158,122 +148,54 @@ void Firearm::OnDestroy() {
     subscribedTo_.reset();
 }
 
-namespace {
-template <class E>
-void LoadEnum(E& v, const nlohmann::json& j, LoadContext& ctx,
-              std::initializer_list<std::pair<const char*, E>> names) {
-    if (j.is_string())
-        for (auto& [n, e] : names)
-            if (j.get<std::string>() == n) {
-                v = e;
-                return;
-            }
-    std::string all;
-    for (auto& [n, e] : names) all += (all.empty() ? "" : ", ") + std::string(n);
-    ctx.Fail("expected one of: " + all);
-}
-}  // namespace
-
-void FieldTraits<AnimationClipInfo>::Load(AnimationClipInfo& v, const nlohmann::json& j, LoadContext& ctx) {
-    internal::StructReader r(j, ctx, "an animation", {"name", "length"});
-    r.Require("name", v.name);
-    r.Read("length", v.length);
+void RecordTraits<AnimationClipInfo>::Describe(RecordBuilder<AnimationClipInfo>& r) {
+    r.What("an animation")
+        .Required("name", &AnimationClipInfo::name)
+        .Field("length", &AnimationClipInfo::length);
 }
 
-void FieldTraits<MetaEntry>::Load(MetaEntry& v, const nlohmann::json& j, LoadContext& ctx) {
-    internal::StructReader r(j, ctx, "a meta entry", {"key", "value"});
-    r.Require("key", v.key);
-    r.Require("value", v.value);
+void RecordTraits<MetaEntry>::Describe(RecordBuilder<MetaEntry>& r) {
+    r.What("a meta entry").Required("key", &MetaEntry::key).Required("value", &MetaEntry::value);
 }
 
-void FieldTraits<FirearmParams>::Load(FirearmParams& v, const nlohmann::json& j, LoadContext& ctx) {
-    internal::StructReader r(
-        j, ctx, "firearm parameters",
-        {"Name",          "Type",           "HoldType",         "MagazineType",     "LoadType",
-         "AutomaticFire", "AutomaticLoad",  "FireRateInMinute", "MagazineCapacity", "Recoil",
-         "Accuracy",      "MuzzleVelocity", "SoundFire",        "SoundClipIn",      "SoundClipOut",
-         "SoundLoad",     "SoundPump",      "LoadAnimation",    "ReloadAnimation",  "FireMuzzlePrefab",
-         "Meta"});
-    r.Read("Name", v.Name);
-    if (j.contains("Type"))
-        LoadEnum(v.Type, j["Type"], ctx,
-                 {{"Unknown", FirearmType::Unknown},
-                  {"Revolver", FirearmType::Revolver},
-                  {"AutomaticPistol", FirearmType::AutomaticPistol},
-                  {"UZI", FirearmType::UZI},
-                  {"SMG", FirearmType::SMG},
-                  {"Rifle", FirearmType::Rifle},
-                  {"AssaultRifle", FirearmType::AssaultRifle},
-                  {"SniperRifle", FirearmType::SniperRifle},
-                  {"Shotgun", FirearmType::Shotgun},
-                  {"RocketLauncher", FirearmType::RocketLauncher}});
-    if (j.contains("MagazineType"))
-        LoadEnum(v.MagazineType, j["MagazineType"], ctx,
-                 {{"Removable", MagazineType::Removable}, {"Integral", MagazineType::Integral}});
-    if (j.contains("LoadType"))
-        LoadEnum(v.LoadType, j["LoadType"], ctx,
-                 {{"Bolt", LoadType::Bolt}, {"Drum", LoadType::Drum}, {"Lamp", LoadType::Lamp}});
-    r.Read("HoldType", v.HoldType);
-    r.Read("AutomaticFire", v.AutomaticFire);
-    r.Read("AutomaticLoad", v.AutomaticLoad);
-    r.Read("FireRateInMinute", v.FireRateInMinute);
-    r.Read("MagazineCapacity", v.MagazineCapacity);
-    r.Read("Recoil", v.Recoil);
-    r.Read("Accuracy", v.Accuracy);
-    r.Read("MuzzleVelocity", v.MuzzleVelocity);
-    r.Read("SoundFire", v.SoundFire);
-    r.Read("SoundClipIn", v.SoundClipIn);
-    r.Read("SoundClipOut", v.SoundClipOut);
-    r.Read("SoundLoad", v.SoundLoad);
-    r.Read("SoundPump", v.SoundPump);
-    r.Read("LoadAnimation", v.LoadAnimation);
-    r.Read("ReloadAnimation", v.ReloadAnimation);
-    r.Read("FireMuzzlePrefab", v.FireMuzzlePrefab);
-    if (j.contains("Meta")) {
+void RecordTraits<FirearmParams>::Describe(RecordBuilder<FirearmParams>& r) {
+    using P = FirearmParams;
+    r.What("firearm parameters")
+        .Field("Name", &P::Name)
+        .Enum("Type", &P::Type,
+              {{"Unknown", FirearmType::Unknown},
+               {"Revolver", FirearmType::Revolver},
+               {"AutomaticPistol", FirearmType::AutomaticPistol},
+               {"UZI", FirearmType::UZI},
+               {"SMG", FirearmType::SMG},
+               {"Rifle", FirearmType::Rifle},
+               {"AssaultRifle", FirearmType::AssaultRifle},
+               {"SniperRifle", FirearmType::SniperRifle},
+               {"Shotgun", FirearmType::Shotgun},
+               {"RocketLauncher", FirearmType::RocketLauncher}})
+        .Field("HoldType", &P::HoldType)
+        .Enum("MagazineType", &P::MagazineType,
+              {{"Removable", MagazineType::Removable}, {"Integral", MagazineType::Integral}})
+        .Enum("LoadType", &P::LoadType,
+              {{"Bolt", LoadType::Bolt}, {"Drum", LoadType::Drum}, {"Lamp", LoadType::Lamp}})
+        .Field("AutomaticFire", &P::AutomaticFire)
+        .Field("AutomaticLoad", &P::AutomaticLoad)
+        .Field("FireRateInMinute", &P::FireRateInMinute)
+        .Field("MagazineCapacity", &P::MagazineCapacity)
+        .Field("Recoil", &P::Recoil)
+        .Field("Accuracy", &P::Accuracy)
+        .Field("MuzzleVelocity", &P::MuzzleVelocity)
+        .Field("SoundFire", &P::SoundFire)
+        .Field("SoundClipIn", &P::SoundClipIn)
+        .Field("SoundClipOut", &P::SoundClipOut)
+        .Field("SoundLoad", &P::SoundLoad)
+        .Field("SoundPump", &P::SoundPump)
+        .Field("LoadAnimation", &P::LoadAnimation)
+        .Field("ReloadAnimation", &P::ReloadAnimation)
+        .Field("FireMuzzlePrefab", &P::FireMuzzlePrefab)
         // Either a list of {key, value} or one object of text pairs.
-        const auto& m = j["Meta"];
-        if (m.is_object()) {
-            v.Meta.clear();
-            for (auto& [k, val] : m.items()) {
-                if (!val.is_string()) ctx.Fail("Meta values are text");
-                v.Meta.push_back({k, val.get<std::string>()});
-            }
-        } else {
-            r.Read("Meta", v.Meta);
-        }
-    }
-}
-
-// ---- registration ----------------------------------------------------------------------------
-
-void RegisterRigTypes(Registry& r) {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    r.Add<Character>("Character")
-        .Field("animator", &Character::animator)
-        .Enum("WeaponType", &Character::WeaponType,
-              {{"Melee1H", WeaponType::Melee1H},
-               {"Melee2H", WeaponType::Melee2H},
-               {"MeleePaired", WeaponType::MeleePaired},
-               {"Bow", WeaponType::Bow},
-               {"Firearms1H", WeaponType::Firearms1H},
-               {"Firearms2H", WeaponType::Firearms2H},
-               {"FirearmsPaired", WeaponType::FirearmsPaired},
-               {"Supplies", WeaponType::Supplies}})
-        .Field("firearm", &Character::firearm)
-        .Field("expressions", &Character::expressions)
-        .Field("sortingOrder", &Character::sortingOrder)
-        .Op<std::string>("SetExpression", [](Character& c, std::string name) { c.SetExpression(name); });
-    r.Add<Firearm>("Firearm")
-        .Field("Params", &Firearm::Params)
-        .Field("FireTransform", &Firearm::FireTransform)
-        .Field("character", &Firearm::character)
-        .Field("AmmoShooted", &Firearm::AmmoShooted)
-        .Field("DrumSprites", &Firearm::DrumSprites)
-        .Field("Lamp", &Firearm::Lamp);
-    RegisterGrowTweenTypes(r);
-    RegisterCharacterPoseTypes(r);
+        .Field("Meta", &P::Meta)
+        .Keyed();
 }
 
 }  // namespace zs

@@ -1,16 +1,11 @@
 #include "platform/time/Clock.h"
 
-#include "platform/core/Engine.h"
-
 namespace zs {
 
 void Clock::SetTimeScale(double s) {
     if (s < 0) s = 0;
     timeScale_ = s;
-    if (Engine::HasCurrent()) {
-        auto& tr = Engine::Current().trace();
-        if (tr.enabled()) tr.Emit("timescale", {{"value", s}});
-    }
+    if (trace_ && trace_->enabled()) trace_->Emit("timescale", {{"value", s}});
 }
 
 void Clock::Advance(double realDt, long long frame) {

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "platform/core/Engine.h"
+#include "platform/base/Log.h"
 #include "platform/time/Scheduler.h"
 
 namespace zs {
@@ -24,7 +24,7 @@ void Routine::promise_type::unhandled_exception() {
         what = std::string("routine '") + state->name + "' threw: " + e.what();
     } catch (...) {
     }
-    if (Engine::HasCurrent()) Engine::Current().log().Error(what);
+    if (state->scheduler) state->scheduler->log().Error(what);
     state->done = true;
 }
 
@@ -33,11 +33,11 @@ Routine::~Routine() {
 }
 
 void RoutineHandle::Stop() {
-    if (state_ && !state_->done && Engine::HasCurrent()) Engine::Current().scheduler().Stop(state_);
+    if (state_ && !state_->done && state_->scheduler) state_->scheduler->Stop(state_);
 }
 
-double internal::ScaledNow() { return Engine::Current().time().time(); }
-double internal::RealNow() { return Engine::Current().time().unscaledTime(); }
-long long internal::FrameNow() { return Engine::Current().time().frameCount(); }
+double internal::ScaledNow(const RoutineState& s) { return s.scheduler->clock().time(); }
+double internal::RealNow(const RoutineState& s) { return s.scheduler->clock().unscaledTime(); }
+long long internal::FrameNow(const RoutineState& s) { return s.scheduler->clock().frameCount(); }
 
 }  // namespace zs

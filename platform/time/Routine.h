@@ -12,7 +12,8 @@
 
 namespace zs {
 
-class Component;
+class Object;
+class Scheduler;
 
 namespace internal {
 
@@ -21,7 +22,8 @@ enum class WaitKind { None, Seconds, RealSeconds, NextFrame, EndOfFrame, Until, 
 /// State shared by the scheduler, the coroutine frame and every handle to the routine.
 struct RoutineState {
     std::coroutine_handle<> handle;
-    Component* owner = nullptr;
+    Scheduler* scheduler = nullptr;  // set when the routine starts
+    const Object* owner = nullptr;
     std::string name;
     WaitKind wait = WaitKind::None;
     double until = 0;                       // target time for Seconds / RealSeconds
@@ -88,9 +90,9 @@ class RoutineHandle {
 };
 
 namespace internal {
-double ScaledNow();
-double RealNow();
-long long FrameNow();
+double ScaledNow(const RoutineState& s);
+double RealNow(const RoutineState& s);
+long long FrameNow(const RoutineState& s);
 
 struct TimedAwait {
     WaitKind kind;
@@ -99,14 +101,14 @@ struct TimedAwait {
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) const {
         auto& s = *h.promise().state;
-        s.frame = FrameNow();
+        s.frame = FrameNow(s);
         // A wait of zero (or less) resumes on the next frame.
         if (seconds <= 0 && (kind == WaitKind::Seconds || kind == WaitKind::RealSeconds)) {
             s.wait = WaitKind::NextFrame;
             return;
         }
         s.wait = kind;
-        s.until = (kind == WaitKind::Seconds ? ScaledNow() : RealNow()) + seconds;
+        s.until = (kind == WaitKind::Seconds ? ScaledNow(s) : RealNow(s)) + seconds;
     }
     void await_resume() const noexcept {}
 };
@@ -118,7 +120,7 @@ struct UntilAwait {
     void await_suspend(std::coroutine_handle<P> h) {
         auto& s = *h.promise().state;
         s.wait = WaitKind::Until;
-        s.frame = FrameNow();
+        s.frame = FrameNow(s);
         s.predicate = std::move(predicate);
     }
     void await_resume() const noexcept {}

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Engine.h"
+#include "platform/base/Log.h"
 
 namespace zs {
 
@@ -15,19 +15,23 @@ Scheduler::~Scheduler() {
         if (!s->running) s->Destroy();
 }
 
-RoutineHandle Scheduler::Start(Component& owner, Routine routine, std::string name) {
+RoutineHandle Scheduler::Start(const Object& owner, Routine routine, std::string name) {
     auto s = routine.Release();
     if (!s) return {};
+    s->scheduler = this;
     s->owner = &owner;
     s->name = std::move(name);
-    if (!owner.gameObject().activeInHierarchy() || owner.gameObject().isTemplate()) {
-        engine_.log().Error("routine '" + s->name + "' not started: object '" + owner.gameObject().name() +
-                            "' is inactive");
-        s->Destroy();
-        return RoutineHandle(s);
-    }
     routines_.push_back(s);
     Resume(s);
+    return RoutineHandle(s);
+}
+
+RoutineHandle Scheduler::Refuse(Routine routine, std::string name, std::string_view reason) {
+    auto s = routine.Release();
+    if (!s) return {};
+    s->name = std::move(name);
+    log_.Error("routine '" + s->name + "' not started: " + std::string(reason));
+    s->Destroy();
     return RoutineHandle(s);
 }
 
@@ -52,21 +56,21 @@ void Scheduler::Stop(const std::shared_ptr<internal::RoutineState>& s) {
     s->Destroy();
 }
 
-void Scheduler::StopAll(const Component& owner) {
+void Scheduler::StopAll(const Object& owner) {
     for (size_t i = 0; i < routines_.size(); ++i) {
         auto s = routines_[i];
         if (s->owner == &owner && !s->done) Stop(s);
     }
 }
 
-void Scheduler::StopNamed(const Component& owner, std::string_view name) {
+void Scheduler::StopNamed(const Object& owner, std::string_view name) {
     for (size_t i = 0; i < routines_.size(); ++i) {
         auto s = routines_[i];
         if (s->owner == &owner && !s->done && s->name == name) Stop(s);
     }
 }
 
-int Scheduler::RunningCount(const Component& owner) const {
+int Scheduler::RunningCount(const Object& owner) const {
     int n = 0;
     for (auto& s : routines_)
         if (s->owner == &owner && !s->done) ++n;
@@ -75,7 +79,7 @@ int Scheduler::RunningCount(const Component& owner) const {
 
 bool Scheduler::Ready(const internal::RoutineState& s) const {
     using internal::WaitKind;
-    const Clock& c = engine_.time();
+    const Clock& c = clock_;
     switch (s.wait) {
         case WaitKind::Seconds:
             return c.time() + kEps >= s.until;
@@ -105,7 +109,7 @@ void Scheduler::RunFramePhase() {
 
     // Delayed and repeating calls.
     inCalls_ = true;
-    const double now = engine_.time().time();
+    const double now = clock_.time();
     const size_t m = calls_.size();
     for (size_t i = 0; i < m && i < calls_.size(); ++i) {
         if (calls_[i].cancelled || calls_[i].due > now + kEps) continue;
@@ -125,15 +129,6 @@ void Scheduler::RunFramePhase() {
         fn();
     }
     inCalls_ = false;
-
-    // Delayed destroys.
-    for (size_t i = 0; i < destroys_.size(); ++i) {
-        if (destroys_[i].due <= now + kEps) {
-            if (GameObject* g = destroys_[i].obj.get()) engine_.Destroy(*g);
-            destroys_[i].obj.reset();
-        }
-    }
-    std::erase_if(destroys_, [](const LaterDestroy& d) { return !d.obj; });
     Compact();
 }
 
@@ -152,38 +147,34 @@ void Scheduler::Compact() {
     if (!inCalls_) std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
 }
 
-void Scheduler::Invoke(Component& owner, std::string name, std::function<void()> fn, double delay,
+void Scheduler::Invoke(const Object& owner, std::string name, std::function<void()> fn, double delay,
                        double repeat) {
     Call c{&owner,
            owner.anchor(),
            std::move(name),
            std::move(fn),
-           engine_.time().time() + std::max(0.0, delay),
+           clock_.time() + std::max(0.0, delay),
            repeat < 0 ? -1.0 : std::max(repeat, 1e-6)};
     calls_.push_back(std::move(c));
 }
 
-void Scheduler::CancelInvokes(const Component& owner) {
+void Scheduler::CancelInvokes(const Object& owner) {
     for (auto& c : calls_)
         if (c.owner == &owner) c.cancelled = true;
 }
 
-void Scheduler::CancelInvoke(const Component& owner, std::string_view name) {
+void Scheduler::CancelInvoke(const Object& owner, std::string_view name) {
     for (auto& c : calls_)
         if (c.owner == &owner && c.name == name) c.cancelled = true;
 }
 
-bool Scheduler::IsInvoking(const Component& owner, std::string_view name) const {
+bool Scheduler::IsInvoking(const Object& owner, std::string_view name) const {
     for (auto& c : calls_)
         if (c.owner == &owner && !c.cancelled && c.name == name) return true;
     return false;
 }
 
-void Scheduler::DestroyLater(GameObject& obj, double delay) {
-    destroys_.push_back({Ref<GameObject>(obj), engine_.time().time() + delay});
-}
-
-void Scheduler::ForgetOwner(const Component& owner) {
+void Scheduler::ForgetOwner(const Object& owner) {
     StopAll(owner);
     CancelInvokes(owner);
 }

@@ -1,44 +1,51 @@
 #pragma once
-// Runs routines, delayed and repeating calls, and delayed destroys for the engine.
+// Runs routines and delayed and repeating calls. Each belongs to an owner (a component); the owner
+// ends them by stopping, cancelling or being forgotten when it goes away.
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Object.h"
+#include "platform/base/Object.h"
+#include "platform/time/Clock.h"
 #include "platform/time/Routine.h"
 
 namespace zs {
 
-class Component;
-class Engine;
-class GameObject;
+class Log;
 
 class Scheduler {
   public:
-    explicit Scheduler(Engine& engine) : engine_(engine) {}
+    Scheduler(const Clock& clock, Log& log) : clock_(clock), log_(log) {}
     ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
 
-    RoutineHandle Start(Component& owner, Routine routine, std::string name);
+    const Clock& clock() const { return clock_; }
+    Log& log() const { return log_; }
+
+    /// Runs the routine's first step now, up to its first wait.
+    RoutineHandle Start(const Object& owner, Routine routine, std::string name);
+    /// A routine that may not run: logs "routine 'NAME' not started: REASON" and returns a handle
+    /// that reads as finished.
+    RoutineHandle Refuse(Routine routine, std::string name, std::string_view reason);
     void Stop(const std::shared_ptr<internal::RoutineState>& s);
-    void StopAll(const Component& owner);
-    void StopNamed(const Component& owner, std::string_view name);
-    int RunningCount(const Component& owner) const;
+    void StopAll(const Object& owner);
+    void StopNamed(const Object& owner, std::string_view name);
+    int RunningCount(const Object& owner) const;
 
-    void Invoke(Component& owner, std::string name, std::function<void()> fn, double delay, double repeat);
-    void CancelInvokes(const Component& owner);
-    void CancelInvoke(const Component& owner, std::string_view name);
-    bool IsInvoking(const Component& owner, std::string_view name) const;
+    void Invoke(const Object& owner, std::string name, std::function<void()> fn, double delay, double repeat);
+    void CancelInvokes(const Object& owner);
+    void CancelInvoke(const Object& owner, std::string_view name);
+    bool IsInvoking(const Object& owner, std::string_view name) const;
 
-    void DestroyLater(GameObject& obj, double delay);
-
-    /// Frame phase 5: routines whose waits are over, then delayed calls, then delayed destroys.
+    /// Frame phase 5: routines whose waits are over, then delayed calls.
     void RunFramePhase();
     /// Frame phase 8.
     void RunEndOfFramePhase();
-    /// Drops every routine and call owned by a component that is going away.
-    void ForgetOwner(const Component& owner);
+    /// Drops every routine and call owned by an owner that is going away.
+    void ForgetOwner(const Object& owner);
 
   private:
     void Resume(const std::shared_ptr<internal::RoutineState>& s);
@@ -46,7 +53,7 @@ class Scheduler {
     void Compact();
 
     struct Call {
-        Component* owner;
+        const Object* owner;
         std::shared_ptr<internal::Anchor> ownerAnchor;
         std::string name;
         std::function<void()> fn;
@@ -54,16 +61,11 @@ class Scheduler {
         double repeat;  // < 0: once
         bool cancelled = false;
     };
-    struct LaterDestroy {
-        Ref<GameObject> obj;
-        double due;
-    };
 
-    Engine& engine_;
+    const Clock& clock_;
+    Log& log_;
     std::vector<std::shared_ptr<internal::RoutineState>> routines_;
     std::vector<Call> calls_;
-    std::vector<LaterDestroy> destroys_;
-    long long endPhaseSerial_ = 0;
     bool inCalls_ = false;
 };
 

@@ -1,6 +1,6 @@
 #include "platform/ui/UIManager.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 
 namespace zs {
 
@@ -16,7 +16,7 @@ void Button::Click() {
 
 UIElement* UIManager::Find(std::string_view name, std::string_view category) const {
     UIElement* doomed = nullptr;
-    for (auto& o : engine_.objects())
+    for (auto& o : scene_.objects())
         for (auto& c : o->components())
             if (auto* e = dynamic_cast<UIElement*>(c.get());
                 e && e->elementName == name && e->category == category) {
@@ -27,7 +27,7 @@ UIElement* UIManager::Find(std::string_view name, std::string_view category) con
 }
 
 void UIManager::Trace(bool shown, std::string_view name, std::string_view category) {
-    auto& tr = engine_.trace();
+    auto& tr = scene_.trace();
     if (tr.enabled()) tr.Emit(shown ? "ui.show" : "ui.hide", {{"name", name}, {"category", category}});
 }
 
@@ -39,13 +39,13 @@ void UIManager::SetShown(UIElement& element, bool shown) {
 void UIManager::Show(std::string_view name, std::string_view category) {
     if (UIElement* e = Find(name, category)) return SetShown(*e, true);
     Trace(true, name, category);
-    engine_.log().Error("UI element not found: " + std::string(name) + " (" + std::string(category) + ")");
+    scene_.log().Error("UI element not found: " + std::string(name) + " (" + std::string(category) + ")");
 }
 
 void UIManager::Hide(std::string_view name, std::string_view category) {
     if (UIElement* e = Find(name, category)) return SetShown(*e, false);
     Trace(false, name, category);
-    engine_.log().Error("UI element not found: " + std::string(name) + " (" + std::string(category) + ")");
+    scene_.log().Error("UI element not found: " + std::string(name) + " (" + std::string(category) + ")");
 }
 
 bool UIManager::IsShown(std::string_view name, std::string_view category) const {
@@ -54,7 +54,7 @@ bool UIManager::IsShown(std::string_view name, std::string_view category) const 
 }
 
 Button* UIManager::FindButton(std::string_view controlName) const {
-    for (auto& o : engine_.objects()) {
+    for (auto& o : scene_.objects()) {
         if (o->destroyPending() || !o->activeInHierarchy() || o->name() != controlName) continue;
         for (auto& c : o->components())
             if (auto* b = dynamic_cast<Button*>(c.get()); b && b->isActiveAndEnabled()) return b;

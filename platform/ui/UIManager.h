@@ -1,24 +1,24 @@
 #pragma once
 // Screens and labels. A UI element is a scene object carrying a UIElement with a name and a
-// category; showing one activates its object, hiding it deactivates it. Every show and hide is
-// traced as ui.show / ui.hide {name, category}.
+// category (the game passes its own); showing one activates its object, hiding it deactivates
+// it. Every show and hide is traced as ui.show / ui.hide {name, category}.
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/content/Registry.h"
+#include "platform/base/Math.h"
+#include "platform/core/Binding.h"
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
 
 namespace zs {
 
-class Engine;
+class Scene;
 
 class UIElement : public ComponentT<UIElement> {
   public:
     std::string elementName;
-    std::string category = "VQG";
+    std::string category;
 };
 
 /// A text label.
@@ -58,18 +58,18 @@ class Button : public ComponentT<Button> {
 
 class UIManager {
   public:
-    explicit UIManager(Engine& engine) : engine_(engine) {}
+    explicit UIManager(Scene& scene) : scene_(scene) {}
 
     /// Activates the element's object. Logs an error when no such element exists. Traced on
     /// every call, also when the element is missing or already shown.
-    void Show(std::string_view name, std::string_view category = "VQG");
-    void Hide(std::string_view name, std::string_view category = "VQG");
+    void Show(std::string_view name, std::string_view category);
+    void Hide(std::string_view name, std::string_view category);
     /// Shows or hides this very element (content bindings use it), traced like Show / Hide.
     void SetShown(UIElement& element, bool shown);
     /// The element exists and its object is active in the hierarchy.
-    bool IsShown(std::string_view name, std::string_view category = "VQG") const;
+    bool IsShown(std::string_view name, std::string_view category) const;
     /// Searches active and inactive scene objects; one not marked for destruction comes first.
-    UIElement* Find(std::string_view name, std::string_view category = "VQG") const;
+    UIElement* Find(std::string_view name, std::string_view category) const;
     /// The active button on an active object of that name; null if none.
     Button* FindButton(std::string_view controlName) const;
     /// Clicks a control by its object name; false when no active button has that name.
@@ -77,7 +77,7 @@ class UIManager {
 
   private:
     void Trace(bool shown, std::string_view name, std::string_view category);
-    Engine& engine_;
+    Scene& scene_;
 };
 
 }  // namespace zs

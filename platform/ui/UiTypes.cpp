@@ -1,18 +1,29 @@
-// Content names of the UI components.
-#include "platform/content/PlatformTypes.h"
-#include "platform/content/Registry.h"
-#include "platform/core/Engine.h"
+// Content names of the UI components, and the controls table's record.
+#include "platform/ui/UiTypes.h"
+
+#include "platform/core/Registry.h"
 #include "platform/ui/UIManager.h"
 #include "platform/ui/VirtualButtons.h"
 
 namespace zs {
 
+void RecordTraits<ButtonInfo>::Describe(RecordBuilder<ButtonInfo>& r) {
+    r.What("a button")
+        .Required("name", &ButtonInfo::name)
+        .Field("label", &ButtonInfo::label)
+        .Field("keys", &ButtonInfo::keys)
+        .Field("gamepad", &ButtonInfo::gamepad)
+        .Check([](const ButtonInfo& b) {
+            return b.name.empty() ? std::string("a button needs a name") : std::string();
+        });
+}
+
 void RegisterUiTypes(Registry& r) {
     r.Add<UIElement>("UIElement")
         .Field("elementName", &UIElement::elementName)
         .Field("category", &UIElement::category)
-        .Op("Show", [](UIElement& e) { e.engine().ui().SetShown(e, true); })
-        .Op("Hide", [](UIElement& e) { e.engine().ui().SetShown(e, false); });
+        .Op("Show", [](UIElement& e) { e.service<UIManager>().SetShown(e, true); })
+        .Op("Hide", [](UIElement& e) { e.service<UIManager>().SetShown(e, false); });
     r.Add<Text>("Text")
         .Field("text", &Text::text)
         .Field("fontSize", &Text::fontSize)

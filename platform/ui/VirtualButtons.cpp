@@ -2,9 +2,22 @@
 
 #include <cmath>
 
-#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 
 namespace zs {
+
+bool VirtualButtons::Declare(ButtonInfo button) {
+    if (FindDeclared(button.name)) return false;
+    Add(button.name);
+    declared_.push_back(std::move(button));
+    return true;
+}
+
+const ButtonInfo* VirtualButtons::FindDeclared(std::string_view name) const {
+    for (auto& b : declared_)
+        if (b.name == name) return &b;
+    return nullptr;
+}
 
 VirtualButtons::State& VirtualButtons::Get(std::string_view name) {
     for (auto& s : states_)
@@ -68,7 +81,7 @@ bool VirtualButton::Contains(Vec2 world) const {
 void VirtualButton::SetPressed(bool pressed) {
     if (pressed == pressed_) return;
     pressed_ = pressed;
-    if (!buttonName.empty()) engine().input().SetHeld(buttonName, pressed);
+    if (!buttonName.empty()) service<VirtualButtons>().SetHeld(buttonName, pressed);
 }
 
 void VirtualButton::OnDisable() {

@@ -6,13 +6,36 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/Math.h"
 #include "platform/core/Component.h"
-#include "platform/core/Math.h"
+#include "platform/core/Record.h"
 
 namespace zs {
 
+/// One virtual button of the game's controls table (content files: "controls"). Every input
+/// source and the script reader take the names from here.
+struct ButtonInfo {
+    std::string name;
+    /// Shown on the on-screen button.
+    std::string label;
+    /// Default keys by key name ("Left", "A", "Space", "Left Shift").
+    std::vector<std::string> keys;
+    /// Game controller buttons by name ("dpleft", "a", "rightshoulder").
+    std::vector<std::string> gamepad;
+};
+template <>
+struct RecordTraits<ButtonInfo> {
+    static void Describe(RecordBuilder<ButtonInfo>& r);
+};
+
 class VirtualButtons {
   public:
+    /// Adds a button to the controls table; false when the name is already in it.
+    bool Declare(ButtonInfo button);
+    /// The controls table, in declaration order.
+    const std::vector<ButtonInfo>& declared() const { return declared_; }
+    const ButtonInfo* FindDeclared(std::string_view name) const;
+
     /// Declares a button ahead of use so that the first press allocates nothing.
     void Add(std::string_view name) { Get(name); }
     /// Sets the raw held state; takes effect at the next frame's input phase. A press and
@@ -41,6 +64,7 @@ class VirtualButtons {
     State& Get(std::string_view name);
     const State* Peek(std::string_view name) const;
     std::vector<State> states_;
+    std::vector<ButtonInfo> declared_;
 };
 
 /// An on-screen button that the desktop draws and pointer input feeds. The presentation hit-tests

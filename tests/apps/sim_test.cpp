@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -9,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/content/Registry.h"
-#include "platform/core/Engine.h"
+#include "platform/content/Loader.h"
+#include "platform/engine/Engine.h"
+#include "platform/modules/Modules.h"
 #include "platform/ui/VirtualButtons.h"
 
 namespace app {
@@ -146,6 +148,16 @@ TEST(DesktopOptions, ParsesWindowAndHiddenScreenshot) {
 
 // ---- scripts ----------------------------------------------------------------------------------
 
+/// The button names of the game's controls table.
+const std::vector<std::string>& Buttons() {
+    static const std::vector<std::string> names = [] {
+        zs::Engine engine;
+        zs::ContentLoader::LoadFile(engine, std::string(ZS_CONTENT_DIR) + "/game/controls.json");
+        return ScriptButtonNames(engine.input());
+    }();
+    return names;
+}
+
 TEST(SimScript, ParsesEventsInFrameOrder) {
     std::vector<ScriptEvent> ev;
     const std::string text =
@@ -156,7 +168,7 @@ TEST(SimScript, ParsesEventsInFrameOrder) {
         "0.5 tap J1\n"
         "0.1 click  Play Button  \n"
         "0.5\tpress Jump";  // no final newline
-    ASSERT_EQ(ParseScript(text, "s.txt", ev), "");
+    ASSERT_EQ(ParseScript(text, "s.txt", Buttons(), ev), "");
     ASSERT_EQ(ev.size(), 5u);
     using A = ScriptEvent::Action;
     EXPECT_EQ(ev[0].frame, 1);  // t = 0
@@ -190,17 +202,18 @@ TEST(SimScript, RejectsBadLinesWithTheirNumber) {
     };
     for (auto& c : cases) {
         std::vector<ScriptEvent> ev;
-        const std::string e = ParseScript(c.text, "s.txt", ev);
+        const std::string e = ParseScript(c.text, "s.txt", Buttons(), ev);
         EXPECT_EQ(e.rfind(c.message, 0), 0u) << c.text << " gave: " << e;
         EXPECT_TRUE(ev.empty());
     }
 }
 
 TEST(SimScript, AppliesEventsAtTheirFrame) {
-    zs::Registry::RegisterPlatform();
+    zs::RegisterModuleTypes();
     zs::Engine engine;
     std::vector<ScriptEvent> ev;
-    ASSERT_EQ(ParseScript("0.5 tap J1\n0.5 press R1\n1 release R1\n1 click Nowhere\n", "s", ev), "");
+    ASSERT_EQ(ParseScript("0.5 tap J1\n0.5 press R1\n1 release R1\n1 click Nowhere\n", "s", Buttons(), ev),
+              "");
     ScriptPlayer player(std::move(ev));
     player.Attach(engine);
 
@@ -277,6 +290,26 @@ TEST(SimRun, RefusalsExitWithUsageCode) {
     RunResult content = RunWith("nocontent", {"--frames", "1", "--content", "/nonexistent/zstreet"});
     EXPECT_EQ(content.code, kExitFailure);
     EXPECT_EQ(content.err.rfind("zstreet: /nonexistent/zstreet", 0), 0u) << content.err;
+}
+
+TEST(SimRun, ALevelFileThatDoesNotLoadFailsWithOneLine) {
+    const fs::path dir = Scratch("badlevel");
+    const std::string deep = [] {
+        std::string s;
+        for (int i = 0; i < 100000; ++i) s += R"({"name": "a", "children": [)";
+        for (int i = 0; i < 100000; ++i) s += "]}";
+        return s;
+    }();
+    for (const std::string& text : {std::string(R"({"templates":[{"name":"X","rotation":1e999}]})"),
+                                    std::string(R"({"templates":[{"name":"X","position":[1e308, 0]}]})"),
+                                    R"({"templates": [)" + deep + "]}"}) {
+        std::ofstream(dir / "level.json") << text;
+        RunResult r = RunWith(
+            "badlevel-run", {"--frames", "1", "--level", "1", "--level-file", (dir / "level.json").string()});
+        EXPECT_EQ(r.code, kExitFailure) << r.err;
+        EXPECT_EQ(r.err.rfind("zstreet: " + (dir / "level.json").string() + ": ", 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
 }
 
 TEST(SimRun, SameCommandGivesTheSameTrace) {

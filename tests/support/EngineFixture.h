@@ -4,15 +4,15 @@
 
 #include <memory>
 
-#include "platform/content/Registry.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
+#include "platform/modules/Modules.h"
 
 namespace zs::test {
 
 class EngineTest : public ::testing::Test {
   protected:
     EngineTest() {
-        Registry::RegisterPlatform();
+        RegisterModuleTypes();
         engine_ = std::make_unique<Engine>(config());
     }
     virtual EngineConfig config() { return {}; }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/UIManager.h"
 #include "platform/ui/VirtualButtons.h"
 
@@ -13,19 +13,6 @@ namespace zs::sdl {
 namespace {
 
 constexpr SDL_FingerID kMouse = -1;
-
-struct KeyBinding {
-    SDL_Scancode key;
-    const char* button;
-};
-// Physical key positions, so WASD stays where it is on any layout.
-constexpr KeyBinding kKeys[] = {
-    {SDL_SCANCODE_LEFT, "L1"},  {SDL_SCANCODE_A, "L1"},      {SDL_SCANCODE_RIGHT, "R1"},
-    {SDL_SCANCODE_D, "R1"},     {SDL_SCANCODE_DOWN, "C1"},   {SDL_SCANCODE_S, "C1"},
-    {SDL_SCANCODE_UP, "LKU"},   {SDL_SCANCODE_W, "LKU"},     {SDL_SCANCODE_SPACE, "J1"},
-    {SDL_SCANCODE_Z, "Jump"},   {SDL_SCANCODE_J, "Jump"},    {SDL_SCANCODE_LCTRL, "Jump"},
-    {SDL_SCANCODE_R, "Reload"}, {SDL_SCANCODE_LSHIFT, "D1"},
-};
 
 bool Inside(const GameObject& obj, Vec2 size, Vec2 p) {
     const Pose pose = obj.transform().worldPose();
@@ -59,21 +46,51 @@ Button* ButtonAt(Engine& engine, const ScreenView& view, float x, float y) {
 
 }  // namespace
 
-const char* SdlInput::ButtonForKey(SDL_Scancode key) {
-    for (const KeyBinding& k : kKeys)
-        if (k.key == key) return k.button;
-    return nullptr;
+SdlInput::~SdlInput() {
+    for (SDL_GameController* c : controllers_) SDL_GameControllerClose(c);
+}
+
+std::string SdlInput::Bind(const VirtualButtons& buttons) {
+    keys_.clear();
+    pads_.clear();
+    for (const ButtonInfo& b : buttons.declared()) {
+        for (const std::string& key : b.keys) {
+            const SDL_Scancode code = SDL_GetScancodeFromName(key.c_str());
+            if (code == SDL_SCANCODE_UNKNOWN)
+                return "controls: button '" + b.name + "': unknown key '" + key + "'";
+            keys_.push_back({code, b.name});
+        }
+        for (const std::string& pad : b.gamepad) {
+            const SDL_GameControllerButton code = SDL_GameControllerGetButtonFromString(pad.c_str());
+            if (code == SDL_CONTROLLER_BUTTON_INVALID)
+                return "controls: button '" + b.name + "': unknown controller button '" + pad + "'";
+            pads_.push_back({code, b.name});
+        }
+    }
+    return {};
+}
+
+void SdlInput::Refresh(const std::string& button, Engine& engine) {
+    bool held = false;
+    for (const Binding& k : keys_)
+        if (k.button == button && keyDown_[k.code]) held = true;
+    for (const Binding& p : pads_)
+        if (p.button == button && padDown_[p.code] > 0) held = true;
+    engine.input().SetHeld(button, held);
 }
 
 void SdlInput::SetKey(SDL_Scancode key, bool down, Engine& engine) {
-    const char* button = ButtonForKey(key);
-    if (!button || key < 0 || key >= SDL_NUM_SCANCODES) return;
+    if (key < 0 || key >= SDL_NUM_SCANCODES) return;
     keyDown_[key] = down;
-    // Held while any key bound to it is down.
-    bool held = false;
-    for (const KeyBinding& k : kKeys)
-        if (std::strcmp(k.button, button) == 0 && keyDown_[k.key]) held = true;
-    engine.input().SetHeld(button, held);
+    for (const Binding& k : keys_)
+        if (k.code == key) Refresh(k.button, engine);
+}
+
+void SdlInput::SetPadButton(int button, bool down, Engine& engine) {
+    if (button < 0 || button >= SDL_CONTROLLER_BUTTON_MAX) return;
+    padDown_[button] = std::max(0, padDown_[button] + (down ? 1 : -1));
+    for (const Binding& p : pads_)
+        if (p.code == button) Refresh(p.button, engine);
 }
 
 SdlInput::Pointer* SdlInput::Find(SDL_FingerID id) {
@@ -123,6 +140,11 @@ void SdlInput::ApplyClicks() {
 void SdlInput::ReleaseAll(Engine& engine) {
     for (int k = 0; k < SDL_NUM_SCANCODES; ++k)
         if (keyDown_[k]) SetKey(static_cast<SDL_Scancode>(k), false, engine);
+    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
+        if (padDown_[b] == 0) continue;
+        padDown_[b] = 1;
+        SetPadButton(b, false, engine);
+    }
     for (Pointer& p : pointers_)
         if (VirtualButton* b = p.held.get()) b->SetPressed(false);
     pointers_.clear();
@@ -135,6 +157,25 @@ void SdlInput::Handle(const SDL_Event& e, Engine& engine, const ScreenView& view
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (!e.key.repeat) SetKey(e.key.keysym.scancode, e.type == SDL_KEYDOWN, engine);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) controllers_.push_back(c);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            for (auto it = controllers_.begin(); it != controllers_.end(); ++it) {
+                SDL_Joystick* joystick = SDL_GameControllerGetJoystick(*it);
+                if (joystick && SDL_JoystickInstanceID(joystick) == e.cdevice.which) {
+                    SDL_GameControllerClose(*it);
+                    controllers_.erase(it);
+                    // Buttons it held are let go; any other controller presses them again.
+                    ReleaseAll(engine);
+                    break;
+                }
+            }
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            SetPadButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN, engine);
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)

@@ -1,25 +1,36 @@
 #pragma once
-// Keyboard, mouse and touch for the desktop. Keys hold virtual buttons by name; a pointer on an
-// on-screen VirtualButton holds it (sliding from one to another, as thumbs do); a pointer pressed
-// and released on a Button clicks it. Clicks are applied at the start of the next frame, as
-// scripted clicks are.
+// Keyboard, game controllers, mouse and touch for the desktop. Keys and controller buttons hold
+// virtual buttons by name, as the game's controls table binds them; a pointer on an on-screen
+// VirtualButton holds it (sliding from one to another, as thumbs do); a pointer pressed and
+// released on a Button clicks it. Clicks are applied at the start of the next frame, as scripted
+// clicks are.
 #include <SDL.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/backend/sdl/SdlView.h"
-#include "platform/core/Object.h"
+#include "platform/base/Object.h"
 
 namespace zs {
 class Engine;
 class Button;
 class VirtualButton;
+class VirtualButtons;
 }  // namespace zs
 
 namespace zs::sdl {
 
 class SdlInput {
   public:
+    SdlInput() = default;
+    ~SdlInput();
+    SdlInput(const SdlInput&) = delete;
+    SdlInput& operator=(const SdlInput&) = delete;
+
+    /// Binds keys and controller buttons as the controls table of `buttons` says. Returns "" or
+    /// one line naming the first key or controller button SDL does not know.
+    std::string Bind(const VirtualButtons& buttons);
     /// Feeds one SDL event. `windowW`/`windowH` are the window's size in its own coordinates,
     /// which may differ from the view's pixels on high-density screens.
     void Handle(const SDL_Event& e, Engine& engine, const ScreenView& view, int windowW, int windowH);
@@ -28,10 +39,11 @@ class SdlInput {
     /// Lets go of every key and pointer (focus lost).
     void ReleaseAll(Engine& engine);
 
-    /// The virtual button a key holds, or null.
-    static const char* ButtonForKey(SDL_Scancode key);
-
   private:
+    struct Binding {
+        int code;  // scancode or controller button
+        std::string button;
+    };
     struct Pointer {
         SDL_FingerID id;
         Ref<VirtualButton> held;
@@ -43,8 +55,14 @@ class SdlInput {
     void Up(SDL_FingerID id, float x, float y, Engine& engine, const ScreenView& view);
     Pointer* Find(SDL_FingerID id);
     void SetKey(SDL_Scancode key, bool down, Engine& engine);
+    void SetPadButton(int button, bool down, Engine& engine);
+    /// Held while any key or controller button bound to it is down.
+    void Refresh(const std::string& button, Engine& engine);
 
+    std::vector<Binding> keys_, pads_;
+    std::vector<SDL_GameController*> controllers_;
     bool keyDown_[SDL_NUM_SCANCODES] = {};
+    int padDown_[SDL_CONTROLLER_BUTTON_MAX] = {};  // controllers holding each button
     std::vector<Pointer> pointers_;
     std::vector<Ref<Button>> clicks_;
 };

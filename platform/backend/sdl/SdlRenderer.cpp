@@ -29,16 +29,10 @@ std::string FirstCharacters(const std::string& s, int n) {
     return s.substr(0, i);
 }
 
-const char* ButtonLabel(const std::string& name) {
-    if (name == "L1") return "\u25C0";
-    if (name == "R1") return "\u25B6";
-    if (name == "C1") return "\u25BC";
-    if (name == "LKU") return "\u25B2";
-    if (name == "J1") return "JUMP";
-    if (name == "Jump") return "FIRE";
-    if (name == "Reload") return "RELOAD";
-    if (name == "D1") return "DASH";
-    return name.c_str();
+/// The label the controls table gives the button, else its name.
+const std::string& ButtonLabel(const VirtualButtons* buttons, const std::string& name) {
+    const ButtonInfo* info = buttons ? buttons->FindDeclared(name) : nullptr;
+    return info && !info->label.empty() ? info->label : name;
 }
 
 }  // namespace
@@ -54,6 +48,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontFile)
 void SdlRenderer::Render(Engine& engine) {
     if (!drawing_) return;
     const ScreenView view = ScreenView::Of(engine, renderer_);
+    buttons_ = &engine.input();
     SDL_SetRenderDrawColor(renderer_, 24, 26, 34, 255);
     SDL_RenderClear(renderer_);
 
@@ -276,7 +271,7 @@ void SdlRenderer::DrawVirtualButton(const VirtualButton& b, const ScreenView& vi
     SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 110);
     SDL_RenderDrawRectF(renderer_, &frame);
     const int pixels = static_cast<int>(std::min(frame.h * 0.45f, frame.w * 0.3f));
-    DrawLabel(ButtonLabel(b.buttonName), pixels, Color{1, 1, 1, 0.8f}, frame.x + frame.w / 2,
+    DrawLabel(ButtonLabel(buttons_, b.buttonName), pixels, Color{1, 1, 1, 0.8f}, frame.x + frame.w / 2,
               frame.y + frame.h / 2, 0);
 }
 

@@ -9,13 +9,14 @@
 
 #include "platform/backend/sdl/SdlText.h"
 #include "platform/backend/sdl/SdlView.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace zs {
 class ParticleSystem;
 class ShapeRenderer;
 class Text;
 class VirtualButton;
+class VirtualButtons;
 }  // namespace zs
 
 namespace zs::sdl {
@@ -63,6 +64,7 @@ class SdlRenderer : public RenderBackend {
     std::vector<const Text*> worldTexts_, uiTexts_;
     std::vector<const VirtualButton*> virtualButtons_;
     std::vector<SDL_Vertex> vertices_;
+    const VirtualButtons* buttons_ = nullptr;  // the controls table, for the buttons' labels
 };
 
 }  // namespace zs::sdl

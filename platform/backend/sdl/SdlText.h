@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 
 namespace zs::sdl {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/camera/CameraRig.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/UIManager.h"
 
 namespace zs::sdl {

@@ -5,7 +5,7 @@
 // does. Text sizes are in pixels of a 720-pixel-high screen, i.e. 60 pixels to the unit.
 #include <SDL.h>
 
-#include "platform/core/Math.h"
+#include "platform/base/Math.h"
 
 namespace zs {
 class Engine;

@@ -7,14 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "apps/zstreet/Options.h"
 #include "game/GameSetup.h"
 #include "game/flow/FlowTypes.h"
 #include "platform/content/Loader.h"
-#include "platform/content/Registry.h"
-#include "platform/core/Engine.h"
+#include "platform/core/Registry.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/UIManager.h"
+#include "support/TraceJson.h"
 
 namespace game::test {
 
@@ -40,7 +42,8 @@ class GameTest : public ::testing::Test {
         Listen();
     }
     void Listen() {
-        engine_->trace().SetListener([this](const std::string& ev, const zs::Trace::Fields& f) {
+        engine_->trace().SetListener([this](const std::string& ev, const std::string& fields) {
+            const auto f = zs::test::TraceFieldsJson(fields);
             std::string name;
             if (f.is_object()) {
                 if (f.contains("name") && f["name"].is_string())
@@ -62,7 +65,7 @@ class GameTest : public ::testing::Test {
     /// Loads the content folder and builds the game scene; `o` as the command line would give it.
     void Build(const StartOptions& o = {}) {
         zs::ContentLoader::LoadDirectory(eng(), ZS_CONTENT_DIR);
-        const std::string error = game::StartGame(eng(), o);
+        const std::string error = app::StartErrorText(game::StartGame(eng(), o));
         ASSERT_EQ(error, "");
     }
     /// Builds the scene and runs the first frame (every Start has run).

@@ -7,6 +7,8 @@
 #include "game/economy/Coins.h"
 #include "game/flow/EndTrigger.h"
 #include "game/flow/LevelManager.h"
+#include "platform/base/Trace.h"
+#include "support/TraceJson.h"
 
 namespace game::test {
 namespace {
@@ -15,7 +17,7 @@ class StartOptionsTest : public GameTest {
   protected:
     std::string Start(const StartOptions& o) {
         zs::ContentLoader::LoadDirectory(eng(), ZS_CONTENT_DIR);
-        return game::StartGame(eng(), o);
+        return app::StartErrorText(game::StartGame(eng(), o));
     }
     std::string WriteFile(const std::string& name, const std::string& text) {
         const std::string path = std::string(ZS_BINARY_DIR) + "/" + name;
@@ -79,15 +81,17 @@ TEST_F(StartOptionsTest, TheEndLineCarriesTheLedgerAndTheCompletion) {
     Coins::levelCoinCount = 2;
     Coins::zombieKillCount = 3;
     Coins::headStompCount = 1;
-    nlohmann::ordered_json end;
-    AddEndFields(eng(), end);
+    zs::TraceFields fields;
+    AddEndFields(eng(), fields);
+    auto end = zs::test::TraceFieldsJson(fields.Json());
     EXPECT_EQ(end["coins"], 42);
     EXPECT_EQ(end["kills"], 3);
     EXPECT_EQ(end["stomps"], 1);
     EXPECT_EQ(end["completed"], false);
     EXPECT_TRUE(end.contains("hero"));
     eng().FindObjectOfType<EndTrigger>()->HandleLevelCompletion();
-    AddEndFields(eng(), end);
+    AddEndFields(eng(), fields);
+    end = zs::test::TraceFieldsJson(fields.Json());
     EXPECT_EQ(end["completed"], true);
     EXPECT_EQ(end["coins"], 42);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/GameSetup.h"
+#include "game/UiCategory.h"
 #include "game/camera/CameraShakeManager.h"
 #include "game/player/VQCharacterController.h"
 #include "game/pools/ObjectPools.h"
@@ -21,6 +22,8 @@
 #include "platform/ui/UIManager.h"
 #include "platform/ui/VirtualButtons.h"
 #include "support/EngineFixture.h"
+#include "support/GameLayers.h"
+#include "support/TraceJson.h"
 
 namespace game::test {
 
@@ -34,7 +37,9 @@ class HeroTest : public zs::test::EngineTest {
   protected:
     HeroTest() {
         RegisterGameTypes();
-        eng().trace().SetListener([this](const std::string& ev, const zs::Trace::Fields& f) {
+        zs::test::DeclareGameLayers(eng());
+        eng().trace().SetListener([this](const std::string& ev, const std::string& fields) {
+            const auto f = zs::test::TraceFieldsJson(fields);
             if (ev == "sound") sounds.push_back(f.value("clip", ""));
             if (ev == "object.create") created.push_back(f.value("name", ""));
             if (ev == "ui.show") shown.push_back(f.value("name", ""));
@@ -131,7 +136,9 @@ class HeroTest : public zs::test::EngineTest {
     /// A hidden screen element the hero may show.
     void BuildScreen(const char* name) {
         zs::GameObject& g = eng().CreateObject(name);
-        g.AddComponent<zs::UIElement>().elementName = name;
+        auto& e = g.AddComponent<zs::UIElement>();
+        e.elementName = name;
+        e.category = kUiCategory;
         g.SetActive(false);
     }
 

@@ -209,7 +209,7 @@ TEST_P(StompOrHurt, AZombieAtChestHeightHurtsUnlessBig) {
     EXPECT_EQ(VQCharacterController::stillAlive, big);
     EXPECT_EQ(VQCharacterController::GameOverNow, !big);
     if (!big) {
-        EXPECT_TRUE(eng().ui().IsShown("DieSplat"));
+        EXPECT_TRUE(eng().ui().IsShown("DieSplat", "VQG"));
         EXPECT_TRUE(dieCam->activeSelf());
         EXPECT_TRUE(c.anim()->GetBool("DieBack"));
         EXPECT_FALSE(c.anim()->GetBool("Run"));

@@ -11,6 +11,7 @@
 #include "game/player/HeroTestSupport.h"
 #include "game/player/Projectile.h"
 #include "game/player/WeaponControls.h"
+#include "support/TraceJson.h"
 
 namespace game::test {
 namespace {
@@ -18,7 +19,8 @@ namespace {
 class FirearmTest : public HeroTest {
   protected:
     FirearmTest() {
-        eng().trace().SetListener([this](const std::string& ev, const zs::Trace::Fields& f) {
+        eng().trace().SetListener([this](const std::string& ev, const std::string& fields) {
+            const auto f = zs::test::TraceFieldsJson(fields);
             if (ev == "sound" && f.value("clip", "") == "Shot") shotTimes.push_back(eng().time().time());
             if (ev == "object.create") created.push_back(f.value("name", ""));
         });

@@ -202,12 +202,14 @@ TEST_F(PowerTest, In1secTerminatePlayerHidesNowAndRemovesAfterTwoPointTwoSeconds
 }
 
 TEST_F(PowerTest, EndLineCarriesTheLiveHeroOrAliveFalse) {
-    nlohmann::ordered_json end;
-    AddHeroEndFields(eng(), end);
+    zs::TraceFields fields;
+    AddHeroEndFields(eng(), fields);
+    auto end = zs::test::TraceFieldsJson(fields.Json());
     EXPECT_EQ(end["hero"], nlohmann::ordered_json({{"alive", false}}));
     auto& c = ArmedHero(2);
     c.rb->SetPosition({1.23456f, 2.0f});
-    AddHeroEndFields(eng(), end);
+    AddHeroEndFields(eng(), fields);
+    end = zs::test::TraceFieldsJson(fields.Json());
     EXPECT_DOUBLE_EQ(end["hero"]["x"].get<double>(), 1.235);
     EXPECT_DOUBLE_EQ(end["hero"]["y"].get<double>(), 2.0);
     EXPECT_EQ(end["hero"]["alive"], true);

@@ -25,7 +25,7 @@ class PoolTest : public zs::test::EngineTest {
   protected:
     PoolTest() {
         RegisterGameTypes();
-        eng().trace().SetListener([this](const std::string& ev, const zs::Trace::Fields&) {
+        eng().trace().SetListener([this](const std::string& ev, const std::string&) {
             if (ev == "object.create") ++creates;
         });
     }

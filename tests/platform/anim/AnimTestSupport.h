@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "platform/content/Assets.h"
-#include "platform/content/Registry.h"
-#include "platform/core/Engine.h"
+#include "platform/content/FieldReader.h"
+#include "platform/core/Binding.h"
+#include "platform/core/Registry.h"
+#include "platform/engine/Engine.h"
 
 namespace zs::test {
 
@@ -48,7 +50,7 @@ class TestLoadContext : public LoadContext {
             path_ = key;
             const FieldInfo* f = type->FindField(key);
             if (!f) Fail("unknown field '" + key + "'");
-            f->load(c, value, *this);
+            ReadField(*this, static_cast<void*>(&c), *f, value);
         }
         for (auto& fn : deferred_) fn();
         deferred_.clear();

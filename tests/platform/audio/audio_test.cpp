@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/content/Assets.h"
+#include "platform/content/FieldReader.h"
+#include "platform/core/Registry.h"
 #include "support/EngineFixture.h"
 
 namespace zs {
@@ -39,8 +41,8 @@ class AudioTest : public test::EngineTest {
   protected:
     AudioTest() {
         eng().audio().SetBackend(&backend);
-        eng().trace().SetListener([this](const std::string& ev, const Trace::Fields& f) {
-            if (ev == "sound") sounds.push_back(f.dump());
+        eng().trace().SetListener([this](const std::string& ev, const std::string& fields) {
+            if (ev == "sound") sounds.push_back(fields);
         });
     }
     // The scene's teardown stops sources, so the engine goes before the backend it talks to.
@@ -158,9 +160,9 @@ TEST_F(AudioTest, RegisteredOperationsPlayAndStop) {
     AudioSource& s = Source(Clip("Horn", 1));
     const TypeInfo* t = Registry::Instance().Find("AudioSource");
     ASSERT_NE(t, nullptr);
-    t->FindOp("Play")->call(s, {});
+    t->FindOp("Play")->Call(s);
     EXPECT_TRUE(s.isPlaying());
-    t->FindOp("Stop")->call(s, {});
+    t->FindOp("Stop")->Call(s);
     EXPECT_FALSE(s.isPlaying());
     EXPECT_EQ(sounds.size(), 1u);
 }
@@ -187,7 +189,7 @@ class FakeLoad : public LoadContext {
 TEST_F(AudioTest, ClipFieldResolvesByNameAfterEveryFileIsRead) {
     FakeLoad ctx(eng().assets());
     ClipRef c;
-    FieldTraits<ClipRef>::Load(c, "Jump1", ctx);
+    ReadValue(ctx, c, "Jump1");
     AudioClip declaredLater;
     declaredLater.name = "Jump1";
     eng().assets().AddClip(declaredLater);
@@ -195,17 +197,17 @@ TEST_F(AudioTest, ClipFieldResolvesByNameAfterEveryFileIsRead) {
     ASSERT_TRUE(c);
     EXPECT_EQ(c->name, "Jump1");
 
-    FieldTraits<ClipRef>::Load(c, nullptr, ctx);
+    ReadValue(ctx, c, nullptr);
     EXPECT_FALSE(c);
 
-    FieldTraits<ClipRef>::Load(c, "Nope", ctx);
+    ReadValue(ctx, c, "Nope");
     try {
         ctx.RunDeferred();
         ADD_FAILURE() << "an unknown clip must fail";
     } catch (const LoadError& e) {
         EXPECT_STREQ(e.what(), "unknown clip 'Nope'");
     }
-    EXPECT_THROW(FieldTraits<ClipRef>::Load(c, 3, ctx), LoadError);
+    EXPECT_THROW(ReadValue(ctx, c, 3), LoadError);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/base/Random.h"
 #include "platform/camera/CameraRig.h"
-#include "platform/core/Random.h"
 #include "platform/time/Clock.h"
 #include "support/EngineFixture.h"
 

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "platform/content/Assets.h"
+#include "platform/core/Binding.h"
+#include "platform/core/Registry.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/VirtualButtons.h"
 #include "support/EngineFixture.h"
 
 namespace zs {
@@ -105,6 +108,9 @@ class LoaderTest : public test::EngineTest {
         return "";
     }
     GameObject* Template(const char* name) { return eng().assets().FindTemplate(name); }
+    static std::string probeT() {
+        return R"({"templates": [{"name": "T", "components": [{"type": "LoaderProbe", )";
+    }
 };
 
 TEST_F(LoaderTest, TemplateLoadsObjectsComponentsAndEveryFieldKind) {
@@ -342,6 +348,68 @@ TEST_F(LoaderTest, ErrorsNameFilePathAndProblem) {
         }
         EXPECT_EQ(got.find('\n'), std::string::npos) << "one line: " << got;
     }
+}
+
+TEST_F(LoaderTest, NumbersAndNestingThatWouldBreakTheEngineAreRefusedInOneLine) {
+    auto deep = [](int n, const std::string& open, const std::string& close) {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += open;
+        for (int i = 0; i < n; ++i) s += close;
+        return s;
+    };
+    const std::vector<BadCase> cases = {
+        {"too large for a double",
+         {{"x.json", R"({"templates": [{"name": "X", "rotation": 1e999}]})"}},
+         "x.json: (root): number overflow parsing '1e999'"},
+        {"position beyond the world",
+         {{"x.json", R"({"templates": [{"name": "X", "position": [1e308, 0]}]})"}},
+         "x.json: templates[0].position: out of range: expected a number from -1000000 to 1000000"},
+        {"rotation that is infinite as a float",
+         {{"x.json", R"({"templates": [{"name": "X", "rotation": 1e39}]})"}},
+         "x.json: templates[0].rotation: out of range: expected a number from -1000000 to 1000000"},
+        {"collider too large",
+         {{"x.json",
+           R"({"templates": [{"name": "X", "components": [{"type": "BoxCollider2D", "size": [1e20, 1]}]}]})"}},
+         "x.json: templates[0].components[0].size: out of range: expected a number from -10000 to 10000"},
+        {"radius too large",
+         {{"x.json",
+           R"({"templates": [{"name": "X", "components": [{"type": "CircleCollider2D", "radius": 3e38}]}]})"}},
+         "x.json: templates[0].components[0].radius: out of range: expected a number from -10000 to 10000"},
+        {"integer beyond int",
+         {{"x.json", probeT() + R"("count": 99999999999}]}]})"}},
+         "x.json: templates[0].components[0].count: out of range: expected an integer from -1000000000 to "
+         "1000000000"},
+        {"objects nested 100,000 deep",
+         {{"x.json", R"({"templates": [)" + deep(100000, R"({"name": "a", "children": [)", "]}") + "]}"}},
+         "x.json: (root): nested deeper than 256 levels"},
+        {"arrays nested behind a comment",
+         {{"x.json", "{\"templates\": [ // a stray \" in a comment\n" + deep(100000, "[", "]") + "]}"}},
+         "x.json: (root): nested deeper than 256 levels"},
+    };
+    for (const BadCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine_.reset();
+        engine_ = std::make_unique<Engine>();
+        EXPECT_EQ(ErrorOf(c.files), c.expected);
+    }
+}
+
+TEST_F(LoaderTest, ControlsAreDeclaredOnceWithTheirKeys) {
+    ContentLoader::LoadString(eng(), "controls.json", R"({"controls": [
+        {"name": "L1", "label": "LEFT", "keys": ["Left", "A"], "gamepad": ["dpleft"]}, {"name": "Jump"}]})");
+    ASSERT_EQ(eng().input().declared().size(), 2u);
+    const ButtonInfo* l1 = eng().input().FindDeclared("L1");
+    ASSERT_NE(l1, nullptr);
+    EXPECT_EQ(l1->label, "LEFT");
+    EXPECT_EQ(l1->keys, (std::vector<std::string>{"Left", "A"}));
+    EXPECT_EQ(l1->gamepad, (std::vector<std::string>{"dpleft"}));
+    EXPECT_EQ(ErrorOf({{"more.json", R"({"controls": [{"name": "Jump"}]})"}}),
+              "more.json: controls[0].name: duplicate button 'Jump'");
+    EXPECT_EQ(ErrorOf({{"bad.json", R"({"controls": [{"label": "?"}]})"}}),
+              "bad.json: controls[0]: a button needs 'name'");
+    EXPECT_EQ(
+        ErrorOf({{"bad.json", R"({"controls": [{"name": "X", "key": ["A"]}]})"}}),
+        "bad.json: controls[0].key: unknown key 'key' in a button (expected name, label, keys, gamepad)");
 }
 
 TEST_F(LoaderTest, FailedLoadLeavesNoTemplatesScenesOrClips) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Field.h"
 #include "support/EngineFixture.h"
 
 namespace zs {
@@ -41,7 +42,7 @@ class Hook : public ComponentT<Hook> {
 class RefHolder : public ComponentT<RefHolder> {
   public:
     Ref<GameObject> target;
-    void RemapRefs(const RemapFn& map) override { FieldTraits<Ref<GameObject>>::Remap(target, map); }
+    void RemapRefs(const RemapFn& map) override { RemapRef(target, map); }
 };
 
 Hook& AddHook(GameObject& g, std::string label) {
@@ -217,6 +218,22 @@ TEST_F(DestructionTest, UpdateDestroyingOthersMidPhase) {
     eng().Step();
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Count(log, "o" + std::to_string(i) + ":Update"), 1);
     EXPECT_TRUE(eng().objects().empty());
+}
+
+TEST_F(DestructionTest, AHandleToADestroyedObjectGivesNullNeverADanglingPointer) {
+    GameObject& g = eng().CreateObject("Gone");
+    Ref<GameObject> ref(g);
+    eng().Destroy(g);
+    EXPECT_EQ(ref.operator->(), &g) << "still there until the end of the frame";
+    eng().Step();
+    EXPECT_FALSE(ref);
+#ifdef NDEBUG
+    // With asserts compiled out the arrow gives null, so a stray use fails at once instead of
+    // touching freed memory.
+    EXPECT_EQ(ref.operator->(), nullptr);
+#else
+    EXPECT_DEATH((void)ref.operator->(), "absent handle");
+#endif
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Field.h"
 #include "support/EngineFixture.h"
 
 namespace zs {
@@ -31,9 +32,9 @@ class Holder : public ComponentT<Holder> {
     Ref<Probe> probe;
     Ref<GameObject> outside;
     void RemapRefs(const RemapFn& map) override {
-        FieldTraits<Ref<GameObject>>::Remap(child, map);
-        FieldTraits<Ref<Probe>>::Remap(probe, map);
-        FieldTraits<Ref<GameObject>>::Remap(outside, map);
+        RemapRef(child, map);
+        RemapRef(probe, map);
+        RemapRef(outside, map);
     }
 };
 

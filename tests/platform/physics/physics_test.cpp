@@ -7,6 +7,7 @@
 
 #include "platform/physics/PhysicsWorld.h"
 #include "support/EngineFixture.h"
+#include "support/GameLayers.h"
 
 namespace zs {
 namespace {
@@ -43,6 +44,7 @@ class Recorder : public ComponentT<Recorder> {
 
 class PhysicsTest : public test::EngineTest {
   protected:
+    PhysicsTest() { test::DeclareGameLayers(eng()); }
     PhysicsWorld& phys() { return eng().physics(); }
 
     /// A long street ground along y = 0 made of many segments.

@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/core/Log.h"
-#include "platform/core/Trace.h"
+#include "platform/base/Log.h"
+#include "platform/base/Trace.h"
 
 namespace zs {
 namespace {
@@ -45,7 +45,7 @@ TEST(PrefsMemory, ReadsWritesDeletesAndTracesEveryOperation) {
     Trace trace;
     std::vector<std::string> events;
     trace.SetListener(
-        [&](const std::string& ev, const Trace::Fields& f) { events.push_back(ev + " " + f.dump()); });
+        [&](const std::string& ev, const std::string& fields) { events.push_back(ev + " " + fields); });
     Prefs p("", nullptr, &trace);
 
     EXPECT_EQ(p.GetInt("Coins"), 0);

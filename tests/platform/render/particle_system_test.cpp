@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "platform/content/Registry.h"
-#include "platform/core/Random.h"
+#include "platform/base/Random.h"
+#include "platform/core/Registry.h"
+#include "platform/modules/Modules.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ShapeRenderer.h"
 #include "support/EngineFixture.h"
@@ -107,7 +108,7 @@ TEST_F(ParticleSystemTest, PatternIsRepeatableAndLeavesGameRandomnessAlone) {
 }
 
 TEST(RenderTypesTest, ShapeRendererFieldsLoad) {
-    Registry::RegisterPlatform();
+    RegisterModuleTypes();
     const TypeInfo* t = Registry::Instance().Find("ShapeRenderer");
     ASSERT_NE(t, nullptr);
     for (const char* f : {"shape", "size", "points", "color", "sortingOrder", "visible"})

@@ -10,12 +10,13 @@
 #include "platform/audio/Audio.h"
 #include "platform/content/Assets.h"
 #include "platform/content/Loader.h"
-#include "platform/content/Registry.h"
+#include "platform/core/Registry.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/rig/Character.h"
 #include "platform/rig/Firearm.h"
 #include "platform/rig/GrowTween.h"
 #include "support/EngineFixture.h"
+#include "support/TraceJson.h"
 
 namespace zs {
 namespace {
@@ -23,7 +24,8 @@ namespace {
 class RigTest : public test::EngineTest {
   protected:
     RigTest() {
-        eng().trace().SetListener([this](const std::string& ev, const Trace::Fields& f) {
+        eng().trace().SetListener([this](const std::string& ev, const std::string& fields) {
+            const auto f = zs::test::TraceFieldsJson(fields);
             if (ev == "sound") sounds.push_back(f.value("clip", ""));
         });
     }

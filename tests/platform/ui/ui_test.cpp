@@ -43,8 +43,8 @@ Binding Bind(GameObject& target, const TypeInfo& type, std::string_view op, Arg 
 class UiTest : public test::EngineTest {
   protected:
     UiTest() {
-        eng().trace().SetListener([this](const std::string& ev, const Trace::Fields& f) {
-            if (ev.rfind("ui.", 0) == 0) events.push_back(ev + " " + f.dump());
+        eng().trace().SetListener([this](const std::string& ev, const std::string& fields) {
+            if (ev.rfind("ui.", 0) == 0) events.push_back(ev + " " + fields);
         });
     }
     ~UiTest() override { engine_.reset(); }  // before the events the trace listener writes to
@@ -65,14 +65,14 @@ TEST_F(UiTest, ShowAndHideFindInactiveElementsAndTraceEveryCall) {
     GameObject& intro = Element("IntroPanel", "Intro");
     GameObject& other = Element("IntroElsewhere", "Intro", "Other");
 
-    EXPECT_EQ(ui().Find("Intro"), intro.GetComponent<UIElement>());
-    EXPECT_FALSE(ui().IsShown("Intro"));
-    ui().Show("Intro");
+    EXPECT_EQ(ui().Find("Intro", "VQG"), intro.GetComponent<UIElement>());
+    EXPECT_FALSE(ui().IsShown("Intro", "VQG"));
+    ui().Show("Intro", "VQG");
     EXPECT_TRUE(intro.activeSelf());
-    EXPECT_TRUE(ui().IsShown("Intro"));
+    EXPECT_TRUE(ui().IsShown("Intro", "VQG"));
     EXPECT_FALSE(other.activeSelf()) << "the category is part of the name";
-    ui().Show("Intro");  // already shown: still traced
-    ui().Hide("Intro");
+    ui().Show("Intro", "VQG");  // already shown: still traced
+    ui().Hide("Intro", "VQG");
     EXPECT_FALSE(intro.activeSelf());
     ui().Show("Intro", "Other");
     EXPECT_TRUE(other.activeSelf());
@@ -88,7 +88,7 @@ TEST_F(UiTest, ShowAndHideFindInactiveElementsAndTraceEveryCall) {
 }
 
 TEST_F(UiTest, MissingElementLogsOneErrorAndIsStillTraced) {
-    ui().Show("LevelComplete");
+    ui().Show("LevelComplete", "VQG");
     ASSERT_EQ(eng().log().lines().size(), 1u);
     EXPECT_EQ(eng().log().lines()[0].level, Log::Level::Error);
     EXPECT_EQ(eng().log().lines()[0].text, "UI element not found: LevelComplete (VQG)");
@@ -97,27 +97,29 @@ TEST_F(UiTest, MissingElementLogsOneErrorAndIsStillTraced) {
     EXPECT_EQ(eng().log().lines()[1].text, "UI element not found: GetReady (Menus)");
     EXPECT_EQ(events, (std::vector<std::string>{R"(ui.show {"name":"LevelComplete","category":"VQG"})",
                                                 R"(ui.hide {"name":"GetReady","category":"Menus"})"}));
-    EXPECT_FALSE(ui().IsShown("LevelComplete"));
+    EXPECT_FALSE(ui().IsShown("LevelComplete", "VQG"));
 }
 
 TEST_F(UiTest, ElementUnderInactiveParentIsFoundButNotShown) {
     GameObject& canvas = eng().CreateObject("Canvas");
     GameObject& panel = canvas.CreateChild("Panel");
-    panel.AddComponent<UIElement>().elementName = "RestartMenu";
+    auto& element = panel.AddComponent<UIElement>();
+    element.elementName = "RestartMenu";
+    element.category = "VQG";
     panel.SetActive(false);
     canvas.SetActive(false);
-    ui().Show("RestartMenu");
+    ui().Show("RestartMenu", "VQG");
     EXPECT_TRUE(panel.activeSelf());
-    EXPECT_FALSE(ui().IsShown("RestartMenu"));
+    EXPECT_FALSE(ui().IsShown("RestartMenu", "VQG"));
     canvas.SetActive(true);
-    EXPECT_TRUE(ui().IsShown("RestartMenu"));
+    EXPECT_TRUE(ui().IsShown("RestartMenu", "VQG"));
 }
 
 TEST_F(UiTest, ElementMarkedForDestructionLosesToALiveOne) {
     GameObject& old = Element("Old", "MainMenu", "VQG", true);
     eng().Destroy(old);
     GameObject& fresh = Element("New", "MainMenu");
-    ui().Show("MainMenu");
+    ui().Show("MainMenu", "VQG");
     EXPECT_TRUE(fresh.activeSelf());
 }
 

@@ -4,6 +4,9 @@
 #include <cassert>
 #include <memory>
 #include <string>
+#include <type_traits>
+
+#include "platform/base/FunctionRef.h"
 
 namespace zs {
 
@@ -44,9 +47,11 @@ class Ref {
 
     T* get() const { return (anchor_ && anchor_->ptr) ? ptr_ : nullptr; }
     explicit operator bool() const { return get() != nullptr; }
+    /// The target; null (never a dangling pointer) once it is gone, so a stray use fails at once.
     T* operator->() const {
-        assert(get() && "dereferencing an absent handle");
-        return ptr_;
+        T* p = get();
+        assert(p && "dereferencing an absent handle");
+        return p;
     }
     T& operator*() const { return *operator->(); }
     bool operator==(const Ref& o) const { return get() == o.get(); }
@@ -62,5 +67,8 @@ class Ref {
     std::shared_ptr<internal::Anchor> anchor_;
     T* ptr_ = nullptr;
 };
+
+/// Maps an object of a source tree to its copy (null: not part of the copied tree).
+using RemapFn = FunctionRef<Object*(const Object*)>;
 
 }  // namespace zs

@@ -1,8 +1,8 @@
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 #include <cstdio>
 
-#include "platform/core/Trace.h"
+#include "platform/base/Trace.h"
 
 namespace zs {
 

@@ -1,47 +1,40 @@
-#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <unordered_map>
-
-#include "platform/anim/Tweens.h"
-#include "platform/audio/Audio.h"
-#include "platform/camera/CameraRig.h"
-#include "platform/content/Assets.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/prefs/Prefs.h"
-#include "platform/time/Scheduler.h"
-#include "platform/ui/UIManager.h"
-#include "platform/ui/VirtualButtons.h"
 
 namespace zs {
 
 namespace {
-Engine* gCurrent = nullptr;
-}
+Scene* gCurrent = nullptr;
+int gNextServiceId = 0;
+constexpr double kEps = 1e-9;
+}  // namespace
 
-Engine& Engine::Current() {
-    assert(gCurrent && "no engine is running");
+int internal::NextServiceId() { return gNextServiceId++; }
+
+Scene& Scene::Current() {
+    assert(gCurrent && "no scene is running");
     return *gCurrent;
 }
-bool Engine::HasCurrent() { return gCurrent != nullptr; }
+bool Scene::HasCurrent() { return gCurrent != nullptr; }
 
-Engine::Engine(EngineConfig config)
-    : config_(std::move(config)), random_(config_.seed), log_(&trace_), trace_(&clock_) {
+Scene::Scene(uint64_t seed)
+    : trace_(&clock_), clock_(&trace_), random_(seed), log_(&trace_), scheduler_(clock_, log_) {
     previous_ = gCurrent;
     gCurrent = this;
-    scheduler_ = std::make_unique<Scheduler>(*this);
-    physics_ = std::make_unique<PhysicsWorld>(*this);
-    ui_ = std::make_unique<UIManager>(*this);
-    input_ = std::make_unique<VirtualButtons>();
-    tweens_ = std::make_unique<Tweens>(*this);
-    camera_ = std::make_unique<CameraRig>(*this);
-    audio_ = std::make_unique<Audio>(*this);
-    prefs_ = std::make_unique<Prefs>(config_.prefsPath, &log_, &trace_);
-    assets_ = std::make_unique<Assets>();
 }
 
-Engine::~Engine() {
+Scene::~Scene() {
+    TearDown();
+    gCurrent = previous_;
+}
+
+void Scene::TearDown() {
+    if (tornDown_) return;
+    tornDown_ = true;
     gCurrent = this;
     // Tear the scene down with the usual callbacks, children with their roots. Destroy callbacks
     // may create objects; those get their callbacks too, for a few rounds.
@@ -51,27 +44,28 @@ Engine::~Engine() {
         FlushDestroyed();
     }
     objects_.clear();
-    tweens_.reset();
-    scheduler_.reset();
-    physics_.reset();
-    prefs_.reset();
-    gCurrent = previous_;
 }
 
-void Engine::Register(GameObject& obj) { obj.engine_ = this; }
+Scene* Scene::MakeCurrent() {
+    Scene* outer = gCurrent;
+    gCurrent = this;
+    return outer;
+}
 
-GameObject& Engine::CreateObject(std::string name) {
+void Scene::RestoreCurrent(Scene* outer) { gCurrent = outer ? outer : this; }
+
+GameObject& Scene::CreateObject(std::string name) {
     objects_.push_back(std::make_unique<GameObject>(std::move(name)));
     GameObject& g = *objects_.back();
-    Register(g);
+    g.scene_ = this;
     g.RefreshActive();
     return g;
 }
 
-GameObject& Engine::CopyTree(const GameObject& src, Transform* parent) {
+GameObject& Scene::CopyTree(const GameObject& src, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(src.name_));
     GameObject& dst = *objects_.back();
-    dst.engine_ = this;
+    dst.scene_ = this;
     dst.tag_ = src.tag_;
     dst.layer_ = src.layer_;
     dst.activeSelf_ = src.activeSelf_;
@@ -89,16 +83,16 @@ GameObject& Engine::CopyTree(const GameObject& src, Transform* parent) {
     return dst;
 }
 
-GameObject& Engine::Instantiate(const GameObject& original) {
+GameObject& Scene::Instantiate(const GameObject& original) {
     return InstantiateNamed(original, original.name_ + "(Clone)");
 }
 
-GameObject& Engine::InstantiateNamed(const GameObject& original, std::string name) {
+GameObject& Scene::InstantiateNamed(const GameObject& original, std::string name) {
     return Copy(original, std::move(name), nullptr, false, nullptr, 0);
 }
 
-GameObject& Engine::Copy(const GameObject& original, std::string name, Transform* parent,
-                         bool worldPositionStays, const Vec2* position, float rotation) {
+GameObject& Scene::Copy(const GameObject& original, std::string name, Transform* parent,
+                        bool worldPositionStays, const Vec2* position, float rotation) {
     const size_t first = objects_.size();
     GameObject& root = CopyTree(original, nullptr);
     root.name_ = std::move(name);
@@ -145,21 +139,21 @@ GameObject& Engine::Copy(const GameObject& original, std::string name, Transform
     return root;
 }
 
-GameObject& Engine::Instantiate(const GameObject& original, Vec2 position, float rotation) {
+GameObject& Scene::Instantiate(const GameObject& original, Vec2 position, float rotation) {
     return Copy(original, original.name_ + "(Clone)", nullptr, false, &position, rotation);
 }
 
-GameObject& Engine::Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
+GameObject& Scene::Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
     return Copy(original, original.name_ + "(Clone)", parent, worldPositionStays, nullptr, 0);
 }
 
-void Engine::Destroy(GameObject& obj, double delay) {
+void Scene::Destroy(GameObject& obj, double delay) {
     if (obj.isTemplate()) {
         log_.Error("Destroy called on template '" + obj.name_ + "'");
         return;
     }
     if (delay > 0) {
-        scheduler_->DestroyLater(obj, delay);
+        laterDestroys_.push_back({Ref<GameObject>(obj), clock_.time() + delay});
         return;
     }
     if (obj.destroyed_) return;
@@ -174,7 +168,7 @@ void Engine::Destroy(GameObject& obj, double delay) {
     if (trace_.enabled()) trace_.Emit("object.destroy", {{"name", obj.name_}});
 }
 
-void Engine::MarkPending(GameObject& obj) {
+void Scene::MarkPending(GameObject& obj) {
     std::vector<GameObject*> stack{&obj};
     while (!stack.empty()) {
         GameObject* g = stack.back();
@@ -185,20 +179,20 @@ void Engine::MarkPending(GameObject& obj) {
     pendingObjects_.push_back(&obj);
 }
 
-void Engine::Destroy(Component& c) {
+void Scene::Destroy(Component& c) {
     // Queued once: a second entry would reach the component after it has been freed.
     if (!c.inScene() || c.destroyQueued_) return;
     c.destroyQueued_ = true;
     pendingComponents_.push_back(&c);
 }
 
-void Engine::QueueStart(Component& c) {
+void Scene::QueueStart(Component& c) {
     if (c.startQueued_) return;
     c.startQueued_ = true;
     startQueue_.push_back(&c);
 }
 
-void Engine::SetLive(Component& c, bool live) {
+void Scene::SetLive(Component& c, bool live) {
     if (live) {
         c.liveIndex_ = static_cast<int>(live_.size());
         live_.push_back(&c);
@@ -209,7 +203,7 @@ void Engine::SetLive(Component& c, bool live) {
     }
 }
 
-GameObject* Engine::Find(std::string_view name) const {
+GameObject* Scene::Find(std::string_view name) const {
     const size_t slash = name.find('/');
     if (slash != std::string_view::npos) {
         const std::string_view head = name.substr(0, slash);
@@ -225,20 +219,20 @@ GameObject* Engine::Find(std::string_view name) const {
     return nullptr;
 }
 
-GameObject* Engine::FindWithTag(std::string_view tag) const {
+GameObject* Scene::FindWithTag(std::string_view tag) const {
     for (auto& o : objects_)
         if (!o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag) return o.get();
     return nullptr;
 }
 
-std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> out;
     for (auto& o : objects_)
         if (!o->destroyed_ && o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o.get());
     return out;
 }
 
-void Engine::DestroyNow(GameObject& root) {
+void Scene::DestroyNow(GameObject& root) {
     // Collect the subtree, parents first.
     std::vector<GameObject*> tree{&root};
     for (size_t i = 0; i < tree.size(); ++i)
@@ -259,7 +253,7 @@ void Engine::DestroyNow(GameObject& root) {
         for (size_t i = 0; i < g->components_.size(); ++i)
             if (Component* c = g->components_[i].get(); c->awoken_) c->OnDestroy();
     for (GameObject* g : tree) {
-        for (auto& c : g->components_) scheduler_->ForgetOwner(*c);
+        for (auto& c : g->components_) scheduler_.ForgetOwner(*c);
         g->activeInHierarchy_ = false;
         g->destroyed_ = true;
     }
@@ -270,7 +264,7 @@ void Engine::DestroyNow(GameObject& root) {
     }
 }
 
-void Engine::FlushDestroyed() {
+void Scene::FlushDestroyed() {
     bool any = false;
     // OnDestroy may destroy more; loop until quiet.
     for (;;) {
@@ -290,7 +284,7 @@ void Engine::FlushDestroyed() {
                     c->live_ = false;
                     SetLive(*c, false);
                 }
-                scheduler_->ForgetOwner(*c);
+                scheduler_.ForgetOwner(*c);
                 std::erase(startQueue_, c);
                 // Looked up only now: the callbacks may have added components to the object.
                 auto it = std::find_if(g.components_.begin(), g.components_.end(),
@@ -337,34 +331,13 @@ void Engine::FlushDestroyed() {
     }
 }
 
-void Engine::StepSeconds(double s) {
-    const long long frames = std::llround(s * config_.framesPerSecond);
-    for (long long i = 0; i < frames; ++i) Step();
+void Scene::RunFixedUpdates() {
+    const size_t n = live_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = live_[i]; c && c->started_) c->FixedUpdate();
 }
 
-void Engine::Step() {
-    Engine* outer = gCurrent;
-    gCurrent = this;
-    const double dt = 1.0 / config_.framesPerSecond;
-    clock_.Advance(dt, clock_.frameCount() + 1);
-    if (frameHook_) frameHook_(*this);
-
-    // 1. input
-    input_->BeginFrame();
-
-    // 2. physics steps
-    physicsAccumulator_ += clock_.deltaTime();
-    const double fixed = fixedDeltaTime();
-    while (physicsAccumulator_ + 1e-9 >= fixed) {
-        physicsAccumulator_ -= fixed;
-        const size_t n = live_.size();
-        for (size_t i = 0; i < n; ++i)
-            if (Component* c = live_[i]; c && c->started_) c->FixedUpdate();
-        physics_->Step(fixed);
-        physics_->DispatchContacts();
-    }
-
-    // 3. starts
+void Scene::RunStarts() {
     for (size_t i = 0; i < startQueue_.size(); ++i) {
         Component* c = startQueue_[i];
         c->startQueued_ = false;
@@ -374,41 +347,38 @@ void Engine::Step() {
         }
     }
     startQueue_.clear();
+}
 
-    // 4. updates
-    {
-        const size_t n = live_.size();
-        for (size_t i = 0; i < n; ++i)
-            if (Component* c = live_[i]; c && c->started_) c->Update();
+void Scene::RunUpdates() {
+    const size_t n = live_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = live_[i]; c && c->started_) c->Update();
+}
+
+void Scene::RunDelayedDestroys() {
+    const double now = clock_.time();
+    for (size_t i = 0; i < laterDestroys_.size(); ++i) {
+        if (laterDestroys_[i].due <= now + kEps) {
+            if (GameObject* g = laterDestroys_[i].obj.get()) Destroy(*g);
+            laterDestroys_[i].obj.reset();
+        }
     }
-    tweens_->Update(clock_.deltaTime());
+    std::erase_if(laterDestroys_, [](const LaterDestroy& d) { return !d.obj; });
+}
 
-    // 5. routines, delayed calls, delayed destroys
-    scheduler_->RunFramePhase();
+void Scene::RunLateUpdates() {
+    const size_t n = live_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = live_[i]; c && c->started_) c->LateUpdate();
+}
 
-    // 6. late updates
-    {
-        const size_t n = live_.size();
-        for (size_t i = 0; i < n; ++i)
-            if (Component* c = live_[i]; c && c->started_) c->LateUpdate();
-    }
-    camera_->LateUpdate(clock_.deltaTime());
-    audio_->Update();
-
-    // 7. render
-    if (renderer_) renderer_->Render(*this);
-
-    // 8. end of frame
-    scheduler_->RunEndOfFramePhase();
-
-    // 9. destruction
+void Scene::EndFrame() {
     FlushDestroyed();
     if (liveDirty_) {
         std::erase(live_, nullptr);
         for (size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = static_cast<int>(i);
         liveDirty_ = false;
     }
-    gCurrent = outer ? outer : this;
 }
 
 }  // namespace zs

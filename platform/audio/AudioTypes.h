@@ -1,0 +1,6 @@
+#pragma once
+// Content names of the audio components.
+namespace zs {
+class Registry;
+void RegisterAudioTypes(Registry& r);
+}  // namespace zs

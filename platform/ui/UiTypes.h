@@ -1,0 +1,6 @@
+#pragma once
+// Content names of the UI components.
+namespace zs {
+class Registry;
+void RegisterUiTypes(Registry& r);
+}  // namespace zs

@@ -1,0 +1,53 @@
+#include "platform/json/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zs {
+namespace {
+
+std::string Nested(int levels, const std::string& inner = "") {
+    return std::string(static_cast<size_t>(levels), '[') + inner +
+           std::string(static_cast<size_t>(levels), ']');
+}
+
+TEST(ParseJsonTest, RefusesWhatIsTooDeepBeforeParsingAndAtTheExactLimit) {
+    nlohmann::json j;
+    std::string error;
+    for (bool comments : {false, true}) {
+        EXPECT_TRUE(ParseJson(Nested(kMaxJsonDepth, "1"), j, error, {.comments = comments})) << error;
+        EXPECT_FALSE(ParseJson(Nested(kMaxJsonDepth + 1), j, error, {.comments = comments}));
+        EXPECT_EQ(error, "nested deeper than 256 levels");
+        EXPECT_FALSE(ParseJson(Nested(100000), j, error, {.comments = comments}));
+        EXPECT_EQ(error, "nested deeper than 256 levels");
+    }
+    // A quote inside a comment hides the brackets from the quick scan; the parse still counts them.
+    EXPECT_FALSE(ParseJson("[ // \"\n" + Nested(300) + "]", j, error, {.comments = true}));
+    EXPECT_EQ(error, "nested deeper than 256 levels");
+}
+
+TEST(ParseJsonTest, EveryParserFailureIsOneLine) {
+    nlohmann::json j = 5;
+    std::string error;
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"{\"a\": 1e999}", "number overflow parsing '1e999'"},
+        {"{\n  \"a\": }", "parse error at line 2, column 8: "},
+        {"// note\n{}", "parse error at line 1, column 1: "},  // comments only when asked for
+        {"", "parse error at line 1, column 1: "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(ParseJson(c.text, j, error)) << c.text;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+        EXPECT_TRUE(j.is_null());
+    }
+    ASSERT_TRUE(ParseJson("// note\n{\"a\": [1, 2]}", j, error, {.comments = true}));
+    EXPECT_EQ(j["a"][1], 2);
+}
+
+}  // namespace
+}  // namespace zs
