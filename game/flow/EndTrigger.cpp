@@ -75,7 +75,7 @@ void EndTrigger::ReturnAllCoinsToPool() {
     // coins that are already back. Collected first, so the queue is not changed while it is walked.
     std::vector<zs::Ref<zs::GameObject>> active;
     for (const auto& coin : pool->copies())
-        if (coin && coin->activeInHierarchy() && !pool->coinPool().Contains(*coin)) active.push_back(coin);
+        if (coin && coin->activeInHierarchy() && !PoolQueue::IsQueued(*coin)) active.push_back(coin);
     for (auto& coin : active)
         if (coin) pool->ReturnCoin(*coin);
 }

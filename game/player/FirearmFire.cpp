@@ -27,6 +27,14 @@ constexpr float kSlideTravel = 0.2f;
 
 double Now() { return zs::Engine::Current().time().time(); }
 
+/// Half of this frame's scaled time. Shots and cycles fall on whole frames: a time counts as
+/// reached on the frame nearest to it, so that 850 rounds per minute (8.5 frames a shot) fire
+/// every 8 frames rather than every 9.
+double HalfFrame() { return 0.5 * zs::Engine::Current().time().deltaTime(); }
+
+/// Whether `seconds` have passed since `start`, to the nearest frame.
+bool Elapsed(double start, double seconds) { return Now() - start + HalfFrame() >= seconds; }
+
 /// The cycle time of bolt, drum and lamp weapons: at most 0.1 s however slow the rate of fire.
 double CycleSeconds(int rpm) { return 60.0 / std::max(rpm, 600); }
 
@@ -91,7 +99,7 @@ void FirearmFire::SetFinger(bool pulled) {
     if (zs::Character* ch = character()) ch->SetTriggerFinger(pulled, Now());
 }
 
-void FirearmFire::Update() {
+void FirearmFire::LateUpdate() {
     zs::Firearm* f = weapon();
     zs::Character* ch = character();
     if (!f || !ch || !IsFirearmHold(ch->WeaponType)) return;
@@ -106,7 +114,7 @@ void FirearmFire::Update() {
 
 bool FirearmFire::ReadyToShoot() const {
     if (_fire) return false;
-    if (Now() - _fireTime + 1e-9 < ShotInterval()) return false;
+    if (!Elapsed(_fireTime, ShotInterval())) return false;
     if (FirearmReload* r = Reloader(); r && r->Reloading) return false;
     return weapon() != nullptr;
 }
@@ -265,9 +273,8 @@ zs::Routine FirearmFire::ShellOut(double start) {
         CreateShell();
     const double duration =
         f->Params.AutomaticLoad ? CycleSeconds(f->Params.FireRateInMinute) : f->Params.LoadAnimation.length;
-    while (duration > 0) {
+    while (duration > 0 && !Elapsed(start, duration)) {
         const double t = (Now() - start) / duration;
-        if (t > 1) break;
         if (Slide)
             Slide->transform().SetLocalPosition({kSlideTravel * std::sin(-kPi * static_cast<float>(t)), 0});
         co_await zs::NextFrame();
@@ -280,7 +287,8 @@ zs::Routine FirearmFire::RotateRevolverDrum() {
     zs::Firearm* f = weapon();
     if (!f) co_return;
     f->ShowDrumSprite(7);
-    co_await zs::Wait(0.5 * CycleSeconds(f->Params.FireRateInMinute));
+    const double start = Now();
+    while (!Elapsed(start, 0.5 * CycleSeconds(f->Params.FireRateInMinute))) co_await zs::NextFrame();
     f->ShowDrumSprite(6);
     _fire = false;
 }
@@ -289,7 +297,8 @@ zs::Routine FirearmFire::BlinkLamp() {
     zs::Firearm* f = weapon();
     if (!f) co_return;
     f->SetLampColor("LampFire");
-    co_await zs::Wait(CycleSeconds(f->Params.FireRateInMinute));
+    const double start = Now();
+    while (!Elapsed(start, CycleSeconds(f->Params.FireRateInMinute))) co_await zs::NextFrame();
     f->SetLampColor("LampReady");
     _fire = false;
 }

@@ -43,7 +43,9 @@ class FirearmFire : public zs::ComponentT<FirearmFire> {
     double _fireTime = -1e9;
 
     void Start() override;
-    void Update() override;
+    /// The fire decision comes after the frame's routines, so that a cycle ending in this frame
+    /// lets the next shot go in this frame, not one later.
+    void LateUpdate() override;
     /// A ready weapon going inactive must not stay locked in a cycle that can no longer finish.
     void OnDisable() override { _fire = false; }
 

@@ -22,6 +22,8 @@ void RegisterController(zs::Registry& r) {
         .Field("jumpSpeedY", &C::jumpSpeedY)
         .Field("groundCheckRadius", &C::groundCheckRadius)
         .Field("jumpCooldown", &C::jumpCooldown)
+        .Field("dashForce", &C::dashForce)
+        .Field("throwForce", &C::throwForce)
         .Field("groundCheck", &C::groundCheck)
         .Field("rb", &C::rb)
         .Field("_character", &C::_character)

@@ -3,6 +3,7 @@
 #include "game/player/SceneOps.h"
 #include "game/player/VQCharacterController.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/VirtualButtons.h"
 
 namespace game {
 
@@ -31,6 +32,12 @@ void EnemyJump::Awake() { obstacleLayer_ = engine().physics().NameToLayer("Obsta
 
 void EnemyJump::OnTriggerEnter2D(zs::Collider2D& other) {
     if (other.gameObject().layer() == obstacleLayer_) zControl.Invoke();
+}
+
+void ShootButtonStrafeAnim::Update() {
+    const zs::VirtualButtons& in = engine().input();
+    if (in.GetButtonDown(kShootButton)) TurnIsShootingOn();
+    if (in.GetButtonUp(kShootButton)) TurnIsShootingOff();
 }
 
 void ShootButtonStrafeAnim::TurnIsShootingOn() {

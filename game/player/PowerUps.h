@@ -52,9 +52,14 @@ class EnemyJump : public zs::ComponentT<EnemyJump> {
     int obstacleLayer_ = -1;
 };
 
-/// Press and release of the shoot button: freezes the hero's facing while firing.
+/// Press and release of the shoot button: freezes the hero's facing while firing. Every frame it
+/// reads the press and the release of the virtual button "Jump" (fire), which every input source
+/// feeds; it must update before the hero does, so that a press and a walk in the same frame find
+/// the facing already frozen (content puts it in the player systems scene, live before any hero).
 class ShootButtonStrafeAnim : public zs::ComponentT<ShootButtonStrafeAnim> {
   public:
+    static constexpr const char* kShootButton = "Jump";
+    void Update() override;
     void TurnIsShootingOn();
     void TurnIsShootingOff();
 };

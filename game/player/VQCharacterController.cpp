@@ -27,7 +27,6 @@ constexpr float kDoubleJumpSpeedY = 8;
 constexpr float kStompBounceY = 8;
 constexpr float kJumpPadSpeedY = 17.5f;
 constexpr float kZombieHeadRadius = 0.5f;
-constexpr float kDashForce = 100;
 constexpr double kDoubleJumpArming = 0.25;
 constexpr double kKickDustLeft = 0.5, kKickDustRight = 0.35;
 constexpr float kBigSpeedX = 12, kNormalSpeedX = 7.5f;
@@ -184,15 +183,17 @@ void VQCharacterController::WalkRight(bool leftCamOff) {
     if (!leftCamOff && !isShooting) SetView(lookLeftCam, false);
 }
 
+// A stop ends only a walk its own way: releasing one walk button in the frame the other is pressed
+// (the buttons are read left first) must leave the hero walking the new way.
 void VQCharacterController::StopWalkLeft() {
-    if (isDead) return;
+    if (isDead || speed > 0) return;
     speed = 0;
     SetFlag("Run", false);
     StopKickDust();
 }
 
 void VQCharacterController::StopWalkRight() {
-    if (isDead) return;
+    if (isDead || speed < 0) return;
     speed = 0;
     SetFlag("Run", false);
     StopKickDust();
@@ -225,7 +226,7 @@ void VQCharacterController::LookDown() {
 void VQCharacterController::PlayerDash() {
     if (isDead || !Grounded) return;
     SetFlag("RunDash", true);
-    if (rb) rb->AddForce({facingRight ? kDashForce : -kDashForce, 0}, zs::ForceMode::Force);
+    if (rb) rb->AddForce({facingRight ? dashForce : -dashForce, 0}, zs::ForceMode::Force);
 }
 
 void VQCharacterController::StopPlayerDash() { SetFlag("RunDash", false); }
@@ -502,7 +503,7 @@ void VQCharacterController::PlayerWasHit() {
 
 void VQCharacterController::ThrowPlayer() {
     CallSceneOp(kInGameMenu, "GiveControls");
-    if (rb) rb->AddForce({10, 1000}, zs::ForceMode::Force);
+    if (rb) rb->AddForce(throwForce, zs::ForceMode::Force);
     SetFlag("Jump", true);
     Jumping = true;
     SetFlag("Run", false);

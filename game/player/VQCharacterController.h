@@ -35,6 +35,13 @@ class VQCharacterController : public zs::ComponentT<VQCharacterController> {
     float jumpSpeedY = 14;
     float groundCheckRadius = 0.7f;
     float jumpCooldown = 0.2f;
+    /// The dash's push along the facing, given every frame while "D1" is held on the ground. The
+    /// walking step sets the horizontal velocity every frame, so the push only ever acts for one
+    /// physics step: the dash runs at the walk plus dashForce × step / mass.
+    float dashForce = 100;
+    /// The push out of a crashed car, given once (one physics step): launch velocity throwForce ×
+    /// step / mass.
+    zs::Vec2 throwForce{10, 1000};
 
     // ---- authored references -------------------------------------------------------------------
     zs::Ref<zs::GameObject> groundCheck;

@@ -77,7 +77,7 @@ class EffectPool : public zs::ComponentT<Derived> {
     void Return(zs::GameObject& obj) {
         if (obj.destroyPending() || this->gameObject().destroyPending()) return;
         obj.SetActive(false);
-        if (queue_.Contains(obj)) return;
+        if (PoolQueue::IsQueued(obj)) return;
         if (poolParent) obj.transform().SetParent(&poolParent->transform(), true);
         queue_.Enqueue(obj);
     }

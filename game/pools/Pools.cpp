@@ -80,7 +80,7 @@ void PlEffectPool::ReturnEffect(const std::string& effectName, zs::GameObject& e
     auto it = effectPools.find(effectName);
     if (it == effectPools.end()) return;
     effect.SetActive(false);
-    if (!it->second.Contains(effect)) it->second.Enqueue(effect);
+    it->second.Enqueue(effect);  // an effect already queued is not queued twice
 }
 
 void PlayOnceAndDestroy::Start() {

@@ -95,8 +95,10 @@ void Collider2D::Attach() {
 
 void Collider2D::Detach() {
     if (!body_) return;
-    // Box2D ends the fixtures' contacts here; the events are recorded and delivered later.
+    // Box2D ends the fixtures' contacts here; the events are recorded and delivered later. Touches
+    // held over from a rebuild end now too.
     DestroyFixtures();
+    world_->impl_->SettleResized(this);
     if (Rigidbody2D* rb = attachedTo_) {
         attachedTo_ = nullptr;
         std::erase(rb->attached_, this);
@@ -131,6 +133,18 @@ void Collider2D::DestroyFixtures() {
     fixture_ = fixture2_ = nullptr;
 }
 
+void Collider2D::RebuildFixtures() {
+    // A shape that changed only its size or place (a grow animation, a moved child) is the same
+    // collider: Box2D ends its contacts with the old fixtures, but a pair that touches again in
+    // the next step goes on without a new begin. A switch between solid and trigger is a new kind
+    // of contact and begins anew.
+    world_->impl_->rebuilding = isTrigger == builtTrigger_ ? this : nullptr;
+    DestroyFixtures();
+    world_->impl_->rebuilding = nullptr;
+    BuildFixtures();
+    if (attachedTo_) attachedTo_->ApplyMass();
+}
+
 void Collider2D::Refresh() {
     if (!body_) return;
     if (ResolveRigidbody() != attachedTo_) {
@@ -146,9 +160,7 @@ void Collider2D::Refresh() {
     builtOffset_ = offset;
     RecordShapeFields();
     BuildGeometry(ComputePlacement(), geometry_);
-    DestroyFixtures();
-    BuildFixtures();
-    if (attachedTo_) attachedTo_->ApplyMass();
+    RebuildFixtures();
 }
 
 bool Collider2D::Poll(std::vector<Vec2>& scratch) {
@@ -184,9 +196,7 @@ bool Collider2D::Poll(std::vector<Vec2>& scratch) {
         }
     }
     if (rebuild) {
-        DestroyFixtures();
-        BuildFixtures();
-        if (attachedTo_) attachedTo_->ApplyMass();
+        RebuildFixtures();
         return true;
     }
     if (friction != builtFriction_ || bounciness != builtBounciness_) {

@@ -45,6 +45,9 @@ class PairTable {
         const void* b = nullptr;
         int count = 0;
         bool trigger = false;
+        /// The last touch ended because a collider was rebuilt; a touch again in the same step
+        /// continues the contact instead of beginning a new one.
+        bool resized = false;
     };
     explicit PairTable(size_t capacity = 1024) : slots_(capacity) {}
 
@@ -75,6 +78,16 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     void Record(b2Contact* contact, Collider2D* a, Collider2D* b, bool begin, bool trigger);
 
+    /// Pairs whose touch ended when a collider was rebuilt (resized, moved within its body), held
+    /// until the next world step tells whether they still touch.
+    struct Resized {
+        const void* keyA;
+        const void* keyB;
+        internal::ContactEvent end;
+    };
+    /// Ends the held pairs that did not touch again; with `only`, just those of that collider.
+    void SettleResized(const Collider2D* only = nullptr);
+
     PhysicsWorld& owner;
     std::vector<internal::ContactEvent> pending;     // recorded since the last dispatch
     std::vector<internal::ContactEvent> delivering;  // being delivered now
@@ -83,6 +96,9 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     std::vector<Collider2D*> statics;   // colliders on their own static body, in creation order
     std::vector<Collider2D*> reattach;  // scratch for SyncTransforms
     std::vector<Vec2> scratch;          // scratch geometry
+    std::vector<Resized> resized;       // see Resized
+    /// The collider whose fixtures are being rebuilt, while they are.
+    const Collider2D* rebuilding = nullptr;
     uint64_t nextSerial = 1;
     bool dispatching = false;
 };

@@ -45,7 +45,7 @@ PairTable::Slot& PairTable::Acquire(const void* a, const void* b) {
         Slot& s = slots_[i];
         if (s.a == a && s.b == b) return s;
         if (!s.a) {
-            s = Slot{a, b, 0, false};
+            s = Slot{a, b, 0, false, false};
             ++used_;
             return s;
         }
@@ -98,6 +98,7 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& w) : owner(w) {
     statics.reserve(256);
     reattach.reserve(64);
     scratch.reserve(64);
+    resized.reserve(64);
 }
 
 void PhysicsWorld::Impl::BeginContact(b2Contact* contact) {
@@ -108,6 +109,11 @@ void PhysicsWorld::Impl::BeginContact(b2Contact* contact) {
     if (!a || !b) return;
     internal::PairTable::Slot& slot = pairs.Acquire(a, b);
     if (slot.count++ > 0) return;
+    if (slot.resized) {
+        // Still touching after one of the two was rebuilt: the same contact goes on.
+        slot.resized = false;
+        return;
+    }
     slot.trigger = fa->IsSensor() || fb->IsSensor();
     Record(contact, a, b, true, slot.trigger);
 }
@@ -119,8 +125,45 @@ void PhysicsWorld::Impl::EndContact(b2Contact* contact) {
     internal::PairTable::Slot* slot = pairs.Find(a, b);
     if (!slot || --slot->count > 0) return;
     const bool trigger = slot->trigger;
+    if (rebuilding && (rebuilding == a || rebuilding == b)) {
+        // A rebuilt shape is no new contact: hold the end until the next step shows whether the
+        // new shape still touches.
+        if (!slot->resized) {
+            slot->resized = true;
+            Resized& r = resized.emplace_back();
+            r.keyA = a;
+            r.keyB = b;
+            r.end.a = Ref<Collider2D>(a);
+            r.end.b = Ref<Collider2D>(b);
+            r.end.bodyA = Ref<Rigidbody2D>(a->attachedRigidbody());
+            r.end.bodyB = Ref<Rigidbody2D>(b->attachedRigidbody());
+            r.end.trigger = trigger;
+        }
+        return;
+    }
     pairs.Erase(*slot);
     Record(contact, a, b, false, trigger);
+}
+
+void PhysicsWorld::Impl::SettleResized(const Collider2D* only) {
+    size_t kept = 0;
+    for (size_t i = 0; i < resized.size(); ++i) {
+        Resized& r = resized[i];
+        if (only && r.keyA != only && r.keyB != only) {
+            if (kept != i) resized[kept] = std::move(r);
+            ++kept;
+            continue;
+        }
+        internal::PairTable::Slot* slot = pairs.Find(r.keyA, r.keyB);
+        if (!slot || !slot->resized || slot->count > 0) continue;  // touching again, or ended since
+        pairs.Erase(*slot);
+        if (Rigidbody2D* ba = r.end.bodyA.get(); ba && ba->body_)
+            r.end.relativeVelocity = -FromB2(ba->body_->GetLinearVelocity());
+        if (Rigidbody2D* bb = r.end.bodyB.get(); bb && bb->body_)
+            r.end.relativeVelocity += FromB2(bb->body_->GetLinearVelocity());
+        pending.push_back(std::move(r.end));
+    }
+    resized.erase(resized.begin() + static_cast<std::ptrdiff_t>(kept), resized.end());
 }
 
 void PhysicsWorld::Impl::Record(b2Contact* contact, Collider2D* a, Collider2D* b, bool begin, bool trigger) {
@@ -268,6 +311,7 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::Step(double dt) {
     SyncTransforms();
     world_->Step(static_cast<float>(dt), kVelocityIterations, kPositionIterations);
+    impl_->SettleResized();
     // Write moving bodies back, parents before children (creation order).
     for (Rigidbody2D* rb : impl_->bodies) {
         const b2Body* b = rb->body_;

@@ -12,6 +12,10 @@
 // and moving bodies write their pose back to their transforms. Queries see the world as of the last
 // step (or the last explicit change through a Rigidbody2D setter).
 //
+// A collider whose shape changes (size, scale, place on its body) keeps its contacts: a pair that
+// still touches after the change is no new contact, and one that no longer touches ends after the
+// step. Switching between solid and trigger ends the old kind of contact and begins the new one.
+//
 // Box2D only makes contacts where at least one body is dynamic: a kinematic or static trigger never
 // fires against another kinematic or static collider.
 #include <array>
@@ -212,6 +216,8 @@ class Collider2D : public Component {
     ColliderPlacement ComputePlacement() const;
     void BuildFixtures();
     void DestroyFixtures();
+    /// New fixtures for a changed shape; contacts that still touch afterwards go on.
+    void RebuildFixtures();
     template <class F>
     void ForEachFixture(F&& f) const;
     /// Applies changed authored fields, layer and pose; returns false when it must be reattached.

@@ -87,6 +87,17 @@ TEST_F(Ledger, HalfwayTheBonusIsHalfPaid) {
     EXPECT_NEAR(Coins::coinCount, 150, 2);
 }
 
+TEST_F(Ledger, TheCountUpRunsInGameTimeSoSlowMotionStretchesIt) {
+    eng().time().SetTimeScale(0.5);
+    coins().RewardCoins(100);
+    Run(1.25);  // 0.625 s of game time
+    EXPECT_NEAR(Coins::coinCount, 150, 2);
+    EXPECT_EQ(prefs().GetInt("CCount"), 100);
+    Run(1.3);
+    EXPECT_EQ(Coins::coinCount, 200);
+    EXPECT_EQ(prefs().GetInt("CCount"), 200);
+}
+
 TEST_F(Ledger, AZeroBonusChangesNothingButSavesAfterItsTime) {
     prefs().SetInt("CCount", 42);  // stale stored value: the save writes the live balance
     coins().RewardCoins(0);

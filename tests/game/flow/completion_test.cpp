@@ -54,6 +54,7 @@ TEST_F(Completion, UnlockKeysFollowTheFirstCompletionOfEachLevel) {
         {"first completion on an empty store", -1, -1, 1, 2, 2, 1},
         {"a level beyond the reached one", 3, 3, 5, 6, 6, 1},
         {"a replay of an earlier level", 6, 6, 2, 6, 6, 0},
+        {"a replay of the level completed last", 6, 6, 5, 6, 6, 0},
         {"the last level", 100, 100, 100, 101, 101, 1},
     };
     for (const UnlockCase& c : cases) {

@@ -6,7 +6,10 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/IntroScript.h"
 #include "game/flow/LevelManagerScript.h"
+#include "game/flow/RestartMenuController.h"
 #include "game/flow/StageManager.h"
+#include "game/heroes/UnlockManager.h"
+#include "game/player/VQCharacterController.h"
 #include "game/world/DriveByCar.h"
 
 namespace game::test {
@@ -35,6 +38,25 @@ TEST_F(PlaySequence, BuildsTheLevelStepByStep) {
             EXPECT_NEAR(e.t - start, 3.75, kFrame);
         }
     }
+}
+
+TEST_F(PlaySequence, AStartRelocksATrialHeroAndThePlayFindsTheNewHero) {
+    BuildAndStart();
+    UnlockManager& unlock = *UnlockManager::Instance;
+    unlock.temporarilyUnlockedHeroes = {3};
+    unlock.SetCurrentHeroDetails(3, 500);
+    eng().prefs().SetInt("Hero3", 1);
+    LevelManagerScript::Instance->SetLevel(0);
+    GameManager::gameManager->StartGame();
+    EXPECT_EQ(eng().prefs().GetInt("Hero3", -1), 0) << "the trial is over";
+    EXPECT_TRUE(unlock.temporarilyUnlockedHeroes.empty());
+    EXPECT_FALSE(eng().prefs().dirty());
+
+    EXPECT_FALSE(GameManager::gameManager->playerTgt);
+    Run(4.1);  // the hero comes at 3.75 s, the look-up with the level content at 4.05 s
+    ASSERT_TRUE(VQCharacterController::instance);
+    EXPECT_EQ(GameManager::gameManager->playerTgt.get(), &VQCharacterController::instance->gameObject())
+        << "zombies chase the hero of this play";
 }
 
 TEST_F(PlaySequence, TheIntroLineIsTypedForTheChosenLevel) {
@@ -130,7 +152,10 @@ TEST_F(StartGuard, LetsOneStartThroughPerThreeSeconds) {
     Run(1);
     intro().LoadAndStartUpGame();
     EXPECT_EQ(Count("ui.show", "Intro"), 1);
-    Run(2.1);  // 3.1 s after the first tap
+    Run(1.9);  // 2.9 s after the first tap: still closed
+    intro().LoadAndStartUpGame();
+    EXPECT_EQ(Count("ui.show", "Intro"), 1);
+    Run(0.2);  // 3.1 s after the first tap
     intro().LoadAndStartUpGame();
     EXPECT_EQ(Count("ui.show", "Intro"), 2);
 }
@@ -161,18 +186,27 @@ TEST_F(StartGuard, AReplayIsDroppedWhileTheGuardIsClosed) {
 
 TEST_F(StartGuard, TheRestartMenuAcceptsOnePressUntilItOpensAgain) {
     eng().ui().Show("RestartMenu", "VQG");
+    auto* menu = eng().FindObjectOfType<RestartMenuController>(true);
+    ASSERT_NE(menu, nullptr);
+    // A second finger on the other button in the moment the menu goes: the first press holds.
     ASSERT_TRUE(eng().ui().Click("RestartReplayButton"));
-    eng().ui().Click("RestartReplayButton");
     EXPECT_FALSE(Shown("RestartMenu"));
+    menu->HomeButtonSelect();
+    EXPECT_EQ(Count("sound", "gunCock"), 0);
     Run(1.2);
     EXPECT_EQ(Count("ui.show", "Intro"), 1);
-    // Opening the menu re-arms its buttons.
+    Run(2.1);
+    EXPECT_FALSE(Shown("MainMenu")) << "the home press was ignored";
+
+    // Opening the menu re-arms its buttons; this time home comes first.
     eng().ui().Show("RestartMenu", "VQG");
     Run(3);
-    eng().ui().Click("RestartHomeButton");
+    ASSERT_TRUE(eng().ui().Click("RestartHomeButton"));
+    menu->RePlayButtonPlay();
     EXPECT_EQ(Count("sound", "gunCock"), 1);
     Run(3.2);
     EXPECT_TRUE(Shown("MainMenu"));
+    EXPECT_EQ(Count("ui.show", "Intro"), 1) << "the replay press was ignored";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/economy/Coins.h"
 #include "game/player/HeroTestSupport.h"
 #include "game/player/PowerUps.h"
+#include "game/survival/StopWatcher.h"
 
 namespace game::test {
 namespace {
@@ -132,6 +133,35 @@ TEST_F(HeroTest, WalkingMovesFlipsAndSwitchesTheLookLeftView) {
     EXPECT_FALSE(lookLeftCam->activeSelf());
 }
 
+struct Switch {
+    const char *from, *to;
+    float velocity;
+};
+
+void PrintTo(const Switch& s, std::ostream* os) { *os << s.from << " to " << s.to; }
+
+class WalkSwitch : public HeroTest, public ::testing::WithParamInterface<Switch> {};
+
+TEST_P(WalkSwitch, ReleasingOneWalkButtonAndPressingTheOtherInOneFrameWalksTheNewWay) {
+    auto& c = Street();
+    Press(GetParam().from);
+    Run(0.3);
+    Release(GetParam().from);
+    Press(GetParam().to);
+    eng().Step();
+    EXPECT_EQ(c.speed, GetParam().velocity);
+    EXPECT_TRUE(c.anim()->GetBool("Run"));
+    Run(0.3);
+    EXPECT_FLOAT_EQ(Velocity().x, GetParam().velocity);
+    EXPECT_EQ(c.facingRight, GetParam().velocity > 0);
+    Release(GetParam().to);
+    eng().Step();
+    EXPECT_EQ(c.speed, 0) << "releasing the new button still stops";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, WalkSwitch,
+                         ::testing::Values(Switch{"R1", "L1", -7.5f}, Switch{"L1", "R1", 7.5f}));
+
 TEST_F(HeroTest, ShootingFreezesTheFacing) {
     auto& c = Street();
     c.isShooting = true;
@@ -160,16 +190,49 @@ TEST_F(HeroTest, CrouchTogetherWithLookUpRefusesWalkingButTheLeftViewStillTurns)
 
 TEST_F(HeroTest, DashPushesAlongTheFacingOnlyOnTheGround) {
     auto& c = Street();
-    const float x0 = c.transform().position().x;
+    // Held in the air: no dash, no push.
+    Tap("J1");
     Press("D1");
     Run(0.25);
+    ASSERT_FALSE(c.Grounded);
+    EXPECT_FALSE(c.anim()->GetBool("RunDash"));
+    EXPECT_EQ(Velocity().x, 0);
+    // Still held on landing: the dash starts. The movement step resets the horizontal velocity each
+    // frame; the push moves the hero within each physics step.
+    Run(3.5);
+    ASSERT_TRUE(c.Grounded);
     EXPECT_TRUE(c.anim()->GetBool("RunDash"));
-    // The movement step resets the horizontal velocity each frame; the force moves the hero within
-    // each physics step.
+    float x0 = c.transform().position().x;
+    Run(0.25);
     EXPECT_GT(c.transform().position().x, x0 + 0.05f);
+    // Facing left, it pushes left.
+    Tap("L1");
+    eng().Step();  // the turn comes with the next frame
+    ASSERT_FALSE(c.facingRight);
+    x0 = c.transform().position().x;
+    Run(0.25);
+    EXPECT_LT(c.transform().position().x, x0 - 0.05f);
     Release("D1");
     eng().Step();
     EXPECT_FALSE(c.anim()->GetBool("RunDash"));
+}
+
+TEST_F(HeroTest, LookingUpOnlyOnTheGround) {
+    auto& c = Street();
+    Tap("J1");
+    Press("LKU");
+    Run(0.25);
+    ASSERT_FALSE(c.Grounded);
+    EXPECT_FALSE(c.anim()->GetBool("UseSupply"));
+    EXPECT_FALSE(upCam->activeSelf());
+    Run(3.5);  // landed, still held
+    ASSERT_TRUE(c.Grounded);
+    EXPECT_TRUE(c.anim()->GetBool("UseSupply"));
+    EXPECT_TRUE(upCam->activeSelf());
+    Release("LKU");
+    eng().Step();
+    EXPECT_FALSE(c.anim()->GetBool("UseSupply"));
+    EXPECT_FALSE(upCam->activeSelf());
 }
 
 // ---- contacts ----------------------------------------------------------------------------------
@@ -228,6 +291,26 @@ TEST_F(HeroTest, SpikesKillABigHero) {
     EXPECT_FALSE(VQCharacterController::stillAlive);
     EXPECT_NEAR(c.rb->mass, 15, 1e-4);
 }
+
+class DeathBy : public HeroTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DeathBy, StopsTheLevelStopwatch) {
+    auto& watch = eng().CreateObject("Stopwatch").AddComponent<StopWatcher>();
+    auto& c = Street();
+    BuildScreen("DieSplat");
+    watch.isRunning = true;
+    Run(0.2);
+    ASSERT_TRUE(watch.isRunning);
+    Box("Killer", GetParam(), {0.9f, 1.5f}, {1, 1});
+    Run(0.1);
+    ASSERT_TRUE(c.isDead);
+    EXPECT_FALSE(watch.isRunning);
+    const float stopped = watch.currentTime;
+    Run(0.5);
+    EXPECT_EQ(watch.currentTime, stopped);
+}
+
+INSTANTIATE_TEST_SUITE_P(SpikesOrZombie, DeathBy, ::testing::Values("Spikes", "Zombie"));
 
 TEST_F(HeroTest, ADeadHeroIgnoresInputAndContacts) {
     eng().CreateObject("Coins").AddComponent<Coins>();

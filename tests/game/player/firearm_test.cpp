@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -108,23 +109,34 @@ class FirearmTest : public HeroTest {
     std::vector<double> shotTimes;
 };
 
-class RateOfFire : public FirearmTest, public ::testing::WithParamInterface<int> {};
+struct Rate {
+    int rpm;
+    zs::LoadType cycle;
+};
 
-TEST_P(RateOfFire, ShotsAreAtLeastSixtyOverRpmApartAndKeepThatPace) {
+void PrintTo(const Rate& r, std::ostream* os) { *os << r.rpm << " rpm, cycle " << static_cast<int>(r.cycle); }
+
+class RateOfFire : public FirearmTest, public ::testing::WithParamInterface<Rate> {};
+
+TEST_P(RateOfFire, HeldFireShootsOncePerSixtyOverRpmSecondsToTheNearestFrame) {
     BuildGunner();
-    arm->Params.FireRateInMinute = GetParam();
+    arm->Params.FireRateInMinute = GetParam().rpm;
+    arm->Params.LoadType = GetParam().cycle;
     Press("Jump");
     Run(2.0);
-    const double interval = 60.0 / GetParam();
-    ASSERT_GE(shotTimes.size(), 2u);
-    for (size_t i = 1; i < shotTimes.size(); ++i) EXPECT_GE(shotTimes[i] - shotTimes[i - 1], interval - 1e-6);
-    // No slower than the interval rounded up to whole frames, plus the frame in which the bolt cycle
-    // ends and the frame in which the next trigger is read.
-    const double slowest = (std::ceil(interval * 120) + 2) / 120;
-    EXPECT_GE(static_cast<double>(shotTimes.size()), 2.0 / slowest);
+    const double interval = 60.0 / GetParam().rpm;
+    const double expected = std::round(interval * 120) / 120;
+    ASSERT_GE(shotTimes.size(), 10u);
+    for (size_t i = 1; i < shotTimes.size(); ++i)
+        EXPECT_NEAR(shotTimes[i] - shotTimes[i - 1], expected, 1e-6)
+            << "between shots " << i << " and " << i + 1;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rates, RateOfFire, ::testing::Values(400, 600, 850));
+INSTANTIATE_TEST_SUITE_P(Rates, RateOfFire,
+                         ::testing::Values(Rate{400, zs::LoadType::Bolt}, Rate{600, zs::LoadType::Bolt},
+                                           Rate{700, zs::LoadType::Bolt}, Rate{850, zs::LoadType::Bolt},
+                                           Rate{850, zs::LoadType::Lamp}, Rate{850, zs::LoadType::Drum},
+                                           Rate{1200, zs::LoadType::Bolt}));
 
 TEST_F(FirearmTest, ASemiAutomaticWeaponFiresOncePerPress) {
     BuildGunner();
@@ -195,6 +207,43 @@ TEST_F(FirearmTest, ASpreadOfZeroFiresNothingButCountsTheShot) {
     EXPECT_EQ(Queued(), 60u);
     EXPECT_EQ(arm->AmmoShooted, 1);
     EXPECT_EQ(shotTimes.size(), 1u);
+}
+
+class ShellKind : public FirearmTest, public ::testing::WithParamInterface<zs::FirearmType> {};
+
+TEST_P(ShellKind, EachShotEjectsOneShellFromTheWeaponsOwnPool) {
+    BuildGunner();
+    const bool shotgun = GetParam() == zs::FirearmType::Shotgun;
+    arm->Params.Type = GetParam();
+    arm->Params.AutomaticFire = false;
+    const size_t rifle = ObjectPoolDracoShell::instance->drPool().size();
+    const size_t shotgunShells = ObjectPoolShotgunShell::instance->sgunPool().size();
+    ASSERT_GT(rifle, 0u);
+    ASSERT_GT(shotgunShells, 0u);
+    Tap("Jump");
+    EXPECT_EQ(ObjectPoolDracoShell::instance->drPool().size(), shotgun ? rifle : rifle - 1);
+    EXPECT_EQ(ObjectPoolShotgunShell::instance->sgunPool().size(),
+              shotgun ? shotgunShells - 1 : shotgunShells);
+}
+
+INSTANTIATE_TEST_SUITE_P(RifleOrShotgun, ShellKind,
+                         ::testing::Values(zs::FirearmType::AssaultRifle, zs::FirearmType::Shotgun),
+                         [](const auto& info) {
+                             return info.param == zs::FirearmType::Shotgun ? "Shotgun" : "Rifle";
+                         });
+
+TEST_F(FirearmTest, AFigureThatIsNotReadyGetsNoInput) {
+    BuildGunner();
+    anim->SetBool("Ready", false);
+    Press("Jump");
+    Run(0.5);
+    EXPECT_TRUE(shotTimes.empty());
+    EXPECT_TRUE(eng().FindObjectOfType<WeaponControls>()->_locked);
+    EXPECT_FALSE(fire->FireButtonPressed) << "not even the held button gets through";
+    anim->SetBool("Ready", true);
+    Run(0.05);
+    EXPECT_EQ(shotTimes.size(), 1u);
+    EXPECT_FALSE(eng().FindObjectOfType<WeaponControls>()->_locked);
 }
 
 class Facing : public FirearmTest, public ::testing::WithParamInterface<float> {};

@@ -8,10 +8,13 @@
 
 #include "game/GameSetup.h"
 #include "game/player/PlayerManager.h"
+#include "game/player/Projectile.h"
 #include "game/player/VQCharacterController.h"
 #include "game/pools/ObjectPools.h"
 #include "platform/content/Assets.h"
 #include "platform/content/Loader.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/VirtualButtons.h"
 #include "support/EngineFixture.h"
 
 namespace game::test {
@@ -89,6 +92,41 @@ TEST_F(HeroContent, TheAuthoredBigTimelineEndsTheBigStateAndUndoesTheUpgrade) {
     EXPECT_FALSE(c->playerBig) << "the timeline's end calls GoBack";
     EXPECT_FALSE(c->playerFireArm->Params.AutomaticLoad);
     EXPECT_NEAR(hero.transform().localScale().y, 1.0f, 1e-4f);
+}
+
+TEST_F(HeroContent, HoldingFireFreezesTheFacingSoTheShotsKeepGoingForward) {
+    ASSERT_NE(zs::ContentLoader::InstantiateScene(eng(), "PlayerSystems"), nullptr);
+    zs::GameObject& ground = eng().CreateObject("Ground");
+    ground.SetLayer(eng().physics().NameToLayer("Ground"));
+    ground.transform().SetPosition({0, -0.5f});
+    ground.AddComponent<zs::BoxCollider2D>().size = {400, 1};
+    zs::GameObject& hero = eng().Instantiate(*eng().assets().FindTemplate("Hero 0"), zs::Vec2{0, 1.5f});
+    auto* c = hero.GetComponent<VQCharacterController>();
+    Run(1.0);
+    zs::VirtualButtons& in = eng().input();
+
+    in.SetHeld("Jump", true);
+    eng().Step();
+    EXPECT_TRUE(c->isShooting);
+    in.SetHeld("L1", true);
+    Run(0.4);
+    in.SetHeld("L1", false);
+    Run(0.2);
+    EXPECT_TRUE(c->facingRight);
+    EXPECT_GT(hero.transform().localScale().x, 0);
+    int flying = 0;
+    for (auto* p : eng().FindObjectsOfType<Projectile>()) {
+        ++flying;
+        EXPECT_GT(p->GetComponent<zs::Rigidbody2D>()->velocity().x, 0) << "every shot goes forward";
+    }
+    EXPECT_GE(flying, 3);
+
+    // Let go of fire while walking left: the hero turns.
+    in.SetHeld("L1", true);
+    in.SetHeld("Jump", false);
+    Run(0.1);
+    EXPECT_FALSE(c->isShooting);
+    EXPECT_FALSE(c->facingRight);
 }
 
 TEST_F(HeroContent, PlayerSystemsSceneBringsUpTheSpawnerAndAllPoolsWithinFiveSeconds) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/GameTypes.h"
+#include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/player/HeroTestSupport.h"
 #include "game/player/PowerUps.h"
@@ -132,6 +133,35 @@ TEST_F(PowerTest, ASecondBigStatePlaysItsTimelineAgain) {
     ASSERT_FALSE(tl.isPlaying());
     c.MakePlayerBig(0);
     EXPECT_TRUE(tl.isPlaying()) << "the timeline that ends the state must run again";
+}
+
+TEST_F(PowerTest, GrowingOnTheGroundIsNoLanding) {
+    zs::GameObject& sm = eng().CreateObject("SoundManager");
+    auto& sound = sm.AddComponent<SoundManager>();
+    sound.SoundSource = &sm.AddComponent<zs::AudioSource>();
+    sound.groundHit = MakeClip("GroundHit");
+    sound.landShake = &sm.AddComponent<zs::ImpulseSource>();
+    auto& c = ArmedHero(2);
+    auto& grow = c.gameObject().AddComponent<zs::GrowTween>();
+    grow.toScale = 1.5f;
+    grow.duration = 0.4f;
+    c.tweenPlayer = &grow;
+    sounds.clear();
+    const int shakes = eng().camera().impulseCount();
+
+    c.MakePlayerBig(1);
+    Run(0.6);
+    EXPECT_NEAR(c.transform().localScale().y, 1.5f, 1e-4f);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "GroundHit"), 0);
+    EXPECT_EQ(eng().camera().impulseCount(), shakes);
+    EXPECT_TRUE(c.Grounded);
+
+    c.GoBack();  // shrinks at once, still standing
+    Run(0.3);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "GroundHit"), 0);
+    Tap("J1");
+    Run(3.5);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "GroundHit"), 1) << "a real landing still counts";
 }
 
 TEST_F(PowerTest, WalkingHeroTakesTheBigSpeedAtOnceAndDropsBackAfterGoBack) {

@@ -148,6 +148,38 @@ TEST_F(PoolTest, AnExplicitReturnOfACopyWithAReturnComponentQueuesItOnce) {
     EXPECT_EQ(pool.ExplosionPool().size(), 0u);
 }
 
+TEST_F(PoolTest, TheDoubleReturnGuardIsAFlagOnTheCopy) {
+    auto& pool = MakePool<ObjectPoolImpact, ReturnImpactToPl>(3);
+    eng().Step();
+    zs::Ref<zs::GameObject> a = pool.GetImpact();
+    ASSERT_TRUE(a);
+    EXPECT_FALSE(PoolQueue::IsQueued(*a));
+    pool.ReturnImpact(*a);
+    EXPECT_TRUE(PoolQueue::IsQueued(*a));
+    for (int i = 0; i < 3; ++i) pool.ReturnImpact(*a);
+    EXPECT_EQ(pool.ImpactPool().size(), 3u);
+    // The queue hands out each copy once: three different copies, then a new one.
+    std::vector<zs::GameObject*> out;
+    for (int i = 0; i < 4; ++i) out.push_back(pool.GetImpact().get());
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j) EXPECT_NE(out[i], out[j]);
+    for (zs::GameObject* g : out) EXPECT_FALSE(PoolQueue::IsQueued(*g));
+    // A copy made of a queued object is a new object outside every queue.
+    pool.ReturnImpact(*a);
+    zs::GameObject& twin = eng().Instantiate(*a);
+    EXPECT_FALSE(PoolQueue::IsQueued(twin));
+    pool.ReturnImpact(twin);
+    EXPECT_EQ(pool.ImpactPool().size(), 2u);
+
+    // The hero-selection effects keep the same guard.
+    auto& fx = eng().CreateObject("Effects").AddComponent<PlEffectPool>();
+    zs::GameObject& sparkle = eng().CreateObject("Sparkle");
+    fx.effectPools["Sparkle"];
+    fx.ReturnEffect("Sparkle", sparkle);
+    fx.ReturnEffect("Sparkle", sparkle);
+    EXPECT_EQ(fx.effectPools["Sparkle"].size(), 1u);
+}
+
 struct Timed {
     const char* kind;
     double delay;

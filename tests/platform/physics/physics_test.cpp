@@ -525,6 +525,50 @@ TEST_F(PhysicsTest, AuthoredFieldsWrittenAtRunTimeApplyAtTheNextStep) {
     EXPECT_FLOAT_EQ(box.transform().position().y, y);
 }
 
+TEST_F(PhysicsTest, AResizedColliderKeepsItsContactsAndEndsThoseItNoLongerTouches) {
+    StaticBox("Floor", {0, 0}, {10, 1});
+    StaticBox("Sensor", {0, 1.5f}, {4, 4}, true);
+    GameObject& box = Box("Box", {0, 1.1f});
+    Record(box);
+    Run(0.5);
+    ASSERT_EQ(Count("Box", "enter", "Floor"), 1);
+    ASSERT_EQ(Count("Box", "tenter", "Sensor"), 1);
+
+    // A grow animation: the scale changes every frame for 0.4 s while the box stands on the floor.
+    hits.clear();
+    for (int i = 1; i <= 48; ++i) {
+        const float k = 1 + 0.5f * static_cast<float>(i) / 48;
+        box.transform().SetLocalScale({k, k});
+        eng().Step();
+    }
+    Run(0.25);
+    EXPECT_TRUE(hits.empty()) << hits.size() << " events, first " << hits.front().kind << " "
+                              << hits.front().other;
+    EXPECT_NEAR(box.transform().position().y, 0.5f + 0.75f, 0.05f) << "the bigger box stands on the floor";
+
+    // Resized through Refresh as well.
+    auto& shape = *box.GetComponent<BoxCollider2D>();
+    shape.size = {1.2f, 1};
+    shape.Refresh();
+    Run(0.1);
+    EXPECT_TRUE(hits.empty());
+
+    // Shrunk clear of the floor: the contact ends after the step, and the fall lands anew.
+    shape.size = {1.2f, 0.2f};
+    eng().Step();
+    EXPECT_EQ(Count("Box", "exit", "Floor"), 1);
+    EXPECT_EQ(Count("Box", "texit", "Sensor"), 0) << "still inside the sensor";
+    Run(0.5);
+    EXPECT_EQ(Count("Box", "enter", "Floor"), 1);
+
+    // Moved out of the sensor by a change of shape alone: the trigger exits.
+    hits.clear();
+    shape.offset = {10, 0};
+    eng().Step();
+    EXPECT_EQ(Count("Box", "texit", "Sensor"), 1);
+    EXPECT_EQ(Count("Box", "tenter", "Sensor"), 0);
+}
+
 TEST_F(PhysicsTest, SameSceneSameResult) {
     auto run = [] {
         Engine e;
