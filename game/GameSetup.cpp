@@ -281,7 +281,7 @@ std::string StartGame(zs::Engine& engine, const StartOptions& o) {
 }
 
 void AddEndFields(zs::Engine& engine, nlohmann::ordered_json& end) {
-    end["coins"] = Coins::coinCount + Coins::levelCoinCount;
+    end["coins"] = SaturatingAdd(Coins::coinCount, Coins::levelCoinCount);
     end["kills"] = Coins::zombieKillCount;
     end["stomps"] = Coins::headStompCount;
     end["completed"] = EndTrigger::completions > 0;

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 
+#include "platform/base/Files.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/UIManager.h"
@@ -168,16 +167,6 @@ double EndSeconds(long long frames) {
 
 namespace {
 
-bool ReadFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return false;
-    text = ss.str();
-    return true;
-}
-
 void Say(std::FILE* err, const std::string& line) { std::fprintf(err, "zstreet: %s\n", line.c_str()); }
 
 }  // namespace
@@ -190,36 +179,47 @@ int RunSim(const SimOptions& o, std::FILE* err) {
     std::vector<ScriptEvent> events;
     if (!o.scriptPath.empty()) {
         std::string text;
-        if (!ReadFile(o.scriptPath, text)) {
-            Say(err, "cannot read script " + o.scriptPath);
+        if (const zs::ReadResult r = zs::ReadRegularFile(o.scriptPath, zs::kMaxScriptBytes, text); !r.ok()) {
+            Say(err, "script " + o.scriptPath + " " + r.message);
             return kExitUsage;
         }
         if (std::string e = ParseScript(text, o.scriptPath, events); !e.empty()) {
-            std::fprintf(err, "%s\n", e.c_str());
+            Say(err, e);
             return kExitUsage;
         }
     }
-    std::string prefsPath, error;
-    if (!PrepareDataDir(o.common, prefsPath, error)) {
+    std::string error;
+    DataDir data;  // outlives the engine, whose teardown still saves
+    if (!PrepareDataDir(o.common, data, error)) {
         Say(err, error);
         return kExitFailure;
     }
 
     zs::EngineConfig config;
     config.seed = o.common.seed;
-    config.prefsPath = prefsPath;
+    config.prefsPath = data.prefsPath;
+    config.loadPrefs = false;
     config.framesPerSecond = kSimFramesPerSecond;
     zs::Engine engine(config);
-    if (!o.tracePath.empty() && !engine.trace().Open(o.tracePath, &error)) {
+    // The trace file is only written once the run has started: a refused run leaves it alone.
+    if (!o.tracePath.empty() && !engine.trace().OpenPending(o.tracePath, &error)) {
         Say(err, error);
         return kExitFailure;
     }
-    // Errors of the engine's log also reach the person running the command.
-    EchoLogErrors(engine, err);
+    // Warnings and errors of the engine's log also reach the person running the command.
+    EchoLog(engine, err);
+    if (std::string why = LoadStore(engine); !why.empty()) {
+        Say(err, "cannot save progress: " + why);
+        return kExitFailure;
+    }
 
     if (int code = BootGame(engine, o.common, error); code != kExitOk) {
         Say(err, error);
         return code;
+    }
+    if (!engine.trace().Commit(&error)) {
+        Say(err, error);
+        return kExitFailure;
     }
     ScriptPlayer player(std::move(events));
     player.Attach(engine);
@@ -233,11 +233,8 @@ int RunSim(const SimOptions& o, std::FILE* err) {
     engine.trace().Emit("end", end);
     engine.trace().Close();
 
-    if (!engine.prefs().Save()) {
-        Say(err, "cannot save the preference store " + prefsPath);
-        return kExitFailure;
-    }
-    return kExitOk;
+    // A failed save has logged its reason (echoed above).
+    return engine.prefs().Save() ? kExitOk : kExitFailure;
 }
 
 int SimMain(const std::vector<std::string>& args, std::FILE* err) {

@@ -38,6 +38,7 @@ Engine::Engine(EngineConfig config)
     camera_ = std::make_unique<CameraRig>(*this);
     audio_ = std::make_unique<Audio>(*this);
     prefs_ = std::make_unique<Prefs>(config_.prefsPath, &log_, &trace_);
+    if (config_.loadPrefs) prefs_->Load();
     assets_ = std::make_unique<Assets>();
 }
 

@@ -21,6 +21,13 @@ class Trace {
     bool enabled() const { return out_ != nullptr || static_cast<bool>(listener_); }
     /// Opens a file ("-" for standard output). Returns false with `error` set on failure.
     bool Open(const std::string& path, std::string* error);
+    /// As Open, but the file is left as it is until Commit: events wait in memory until then.
+    /// A trace closed without Commit leaves the file untouched (and removes it if this call made
+    /// it), so that a run refused while it starts never clobbers an earlier trace.
+    bool OpenPending(const std::string& path, std::string* error);
+    /// Writes the events so far over the pending file's old contents, and every later one as it
+    /// comes. Returns false with `error` set when the old contents cannot be removed.
+    bool Commit(std::string* error = nullptr);
     void Close();
     /// Tests observe events here instead of a file.
     void SetListener(std::function<void(const std::string& ev, const Fields& fields)> l) {
@@ -33,6 +40,10 @@ class Trace {
     const Clock* clock_;
     std::FILE* out_ = nullptr;
     bool ownsOut_ = false;
+    bool pending_ = false;
+    bool createdFile_ = false;  // by OpenPending: removed again if never committed
+    std::string path_;
+    std::string held_;  // events of a pending trace
     std::function<void(const std::string&, const Fields&)> listener_;
 };
 
