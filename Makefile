@@ -7,7 +7,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DZS_WERROR=ON
 endif
 
-.PHONY: deps build play test bench clean format format-check
+.PHONY: deps build play test bench clean format format-check fuzz sanitize
 
 deps:
 	@bash scripts/install-deps.sh
@@ -25,6 +25,27 @@ test: build
 bench: build
 	@$(BUILD)/zs_bench
 
+# Bug hunts, each in its own build folder. `make fuzz` runs every libFuzzer target of fuzz/ for
+# FUZZ_SECONDS each and fails on a crash, leaving the reproducer in build-fuzz/artifacts/.
+# `make sanitize` runs the whole test suite built with AddressSanitizer and UBSan.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+SANITIZE_BUILD ?= build-sanitize
+
+# The fuzz build is clang's, whose warnings differ from g++'s: -Werror stays with the g++ builds.
+fuzz:
+	@bash scripts/install-deps.sh --fuzz
+	@cmake -S . -B $(FUZZ_BUILD) -G "Unix Makefiles" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DZS_FUZZ=ON -DZS_BUILD_TESTS=OFF -DZS_BUILD_BENCH=OFF $(CMAKE_FLAGS) -DZS_WERROR=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	@bash scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -G "Unix Makefiles" -DZS_SANITIZE=ON -DZS_BUILD_BENCH=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	@cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+		ctest --output-on-failure -j $(JOBS)
+
 # Formatting follows the committed .clang-format; CI refuses unformatted files.
 FORMAT_FILES = $(shell git ls-files '*.cpp' '*.h')
 format:
@@ -34,4 +55,4 @@ format-check: deps
 	@clang-format --dry-run --Werror $(FORMAT_FILES)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD)

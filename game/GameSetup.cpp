@@ -106,7 +106,7 @@ StartError StartGame(zs::Engine& engine, const StartOptions& o) {
 }
 
 void AddEndFields(zs::Engine& engine, zs::TraceFields& end) {
-    end.Set("coins", Coins::coinCount + Coins::levelCoinCount);
+    end.Set("coins", SaturatingAdd(Coins::coinCount, Coins::levelCoinCount));
     end.Set("kills", Coins::zombieKillCount);
     end.Set("stomps", Coins::headStompCount);
     end.Set("completed", EndTrigger::completions > 0);

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need. Does nothing when all are present.
+# With --fuzz, also clang and the compiler-rt runtime that `-fsanitize=fuzzer` links (Debian 12
+# ships libFuzzer in libclang-rt-dev, which clang brings only as a recommendation, skipped here).
+# The sanitizer build needs nothing more: g++ brings libasan and libubsan.
 set -euo pipefail
 
 packages=(
@@ -11,6 +14,9 @@ packages=(
   fonts-dejavu-core fontconfig
   clang-format git
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,14 +2,23 @@
 #include "apps/zstreet/Options.h"
 #include "platform/content/Loader.h"
 #include "platform/engine/Engine.h"
+#include "platform/prefs/Prefs.h"
 
 namespace app {
 
-void EchoLogErrors(zs::Engine& engine, std::FILE* err) {
+void EchoLog(zs::Engine& engine, std::FILE* err) {
     engine.log().SetSink([err](zs::Log::Level level, std::string_view text) {
-        if (level != zs::Log::Level::Error) return;
-        std::fprintf(err, "zstreet: error: %.*s\n", static_cast<int>(text.size()), text.data());
+        if (level == zs::Log::Level::Info) return;
+        std::fprintf(err, "zstreet: %s: %.*s\n", zs::Log::LevelName(level), static_cast<int>(text.size()),
+                     text.data());
     });
+}
+
+std::string LoadStore(zs::Engine& engine) {
+    zs::Prefs& prefs = engine.prefs();
+    prefs.Load();
+    std::string reason;
+    return prefs.CanSave(&reason) ? std::string() : reason;
 }
 
 std::string StartErrorText(const game::StartError& e) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,8 @@ namespace {
 constexpr int kFramesPerSecond = 120;
 // After a stall (window dragged, debugger) the game slows down instead of racing to catch up.
 constexpr double kMaxCatchUpSeconds = 0.25;
+// How long a notice about the saved progress stays on screen.
+constexpr long long kNoticeFrames = 8 * kFramesPerSecond;
 
 void Say(std::FILE* err, const std::string& line) { std::fprintf(err, "zstreet: %s\n", line.c_str()); }
 
@@ -57,11 +60,28 @@ bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path, std::string
     return ok;
 }
 
+/// What the player is told on screen about the saved progress, or "" when all is well.
+std::string StoreNotice(const zs::Prefs& prefs, const std::string& cannotSave) {
+    namespace fs = std::filesystem;
+    switch (prefs.loadStatus()) {
+        case zs::Prefs::LoadStatus::SetAside:
+            return "Saved progress could not be read. It is kept as " +
+                   fs::path(prefs.asidePath()).filename().string() + "; a new game starts." +
+                   (cannotSave.empty() ? "" : " Progress cannot be saved.");
+        case zs::Prefs::LoadStatus::Held:
+            return "Saved progress in " + prefs.path() +
+                   " cannot be read. It is left as it is; this game is not saved.";
+        default:
+            return cannotSave.empty() ? "" : "Progress cannot be saved: " + cannotSave;
+    }
+}
+
 }  // namespace
 
 int RunDesktop(const DesktopOptions& o, std::FILE* err) {
-    std::string prefsPath, error;
-    if (!PrepareDataDir(o.common, prefsPath, error)) {
+    std::string error;
+    DataDir data;  // outlives the engine, whose teardown still saves
+    if (!PrepareDataDir(o.common, data, error)) {
         Say(err, error);
         return kExitFailure;
     }
@@ -110,10 +130,17 @@ int RunDesktop(const DesktopOptions& o, std::FILE* err) {
 
     zs::EngineConfig config;
     config.seed = o.common.seed;
-    config.prefsPath = prefsPath;
+    config.prefsPath = data.prefsPath;
+    config.loadPrefs = false;
     config.framesPerSecond = kFramesPerSecond;
     zs::Engine engine(config);
-    EchoLogErrors(engine, err);
+    EchoLog(engine, err);
+    // A store that cannot be saved does not stop the game: the player is told once and plays on.
+    const std::string cannotSave = LoadStore(engine);
+    if (!cannotSave.empty() && engine.prefs().loadStatus() != zs::Prefs::LoadStatus::Held)
+        Say(err, "warning: progress will not be saved: " + cannotSave);
+    const std::string notice = StoreNotice(engine.prefs(), cannotSave);
+    view.SetNotice(notice);
     engine.SetRenderer(&view);
     if (!screenshot && audio.Open()) {
         audio.SetMasterVolume(engine.audio().listenerVolume());
@@ -133,6 +160,7 @@ int RunDesktop(const DesktopOptions& o, std::FILE* err) {
         // Simulated frames only: the picture is the same on every machine.
         for (long long i = 0; i < o.frames; ++i) {
             view.SetDrawing(i + 1 == o.frames);
+            if (i == kNoticeFrames) view.SetNotice({});
             engine.Step();
             if (i % 120 == 0) SDL_PumpEvents();
         }
@@ -180,6 +208,7 @@ int RunDesktop(const DesktopOptions& o, std::FILE* err) {
         for (int i = 0; i < batch && running; ++i) {
             const bool lastOfRun = o.frames > 0 && engine.time().frameCount() + 1 >= o.frames;
             view.SetDrawing(i + 1 == batch || lastOfRun);
+            if (engine.time().frameCount() == kNoticeFrames) view.SetNotice({});
             engine.Step();
             if (engine.quitRequested() || (o.frames > 0 && engine.time().frameCount() >= o.frames))
                 running = false;
@@ -194,11 +223,8 @@ int RunDesktop(const DesktopOptions& o, std::FILE* err) {
         }
     }
     input.ReleaseAll(engine);
-    if (!engine.prefs().Save()) {
-        Say(err, "cannot save the preference store " + prefsPath);
-        return kExitFailure;
-    }
-    return kExitOk;
+    // A failed save has logged its reason (echoed above).
+    return engine.prefs().Save() ? kExitOk : kExitFailure;
 }
 
 }  // namespace app

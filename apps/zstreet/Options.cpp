@@ -249,7 +249,7 @@ std::string UsageText() {
            "  --trace FILE        write the trace as JSON Lines to FILE (\"-\" = standard output)\n";
 }
 
-bool PrepareDataDir(const CommonOptions& o, std::string& prefsPath, std::string& error) {
+bool PrepareDataDir(const CommonOptions& o, DataDir& out, std::string& error) {
     const std::filesystem::path dir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
@@ -257,8 +257,21 @@ bool PrepareDataDir(const CommonOptions& o, std::string& prefsPath, std::string&
         error = "cannot use data folder " + dir.string() + ": " + (ec ? ec.message() : "not a folder");
         return false;
     }
-    prefsPath = (dir / "prefs.json").string();
-    return true;
+    out.dir = dir.string();
+    out.prefsPath = (dir / "prefs.json").string();
+    std::string why;
+    switch (out.lock.Acquire(out.dir, &why)) {
+        case zs::DirLock::Result::Locked:
+        case zs::DirLock::Result::ReadOnly:  // nothing can be saved there: the store check says so
+            return true;
+        case zs::DirLock::Result::Busy:
+            error = "data folder " + out.dir + " is in use by another zstreet";
+            return false;
+        case zs::DirLock::Result::Failed:
+            break;
+    }
+    error = "cannot use data folder " + out.dir + ": " + why;
+    return false;
 }
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/GameSetup.h"
+#include "platform/base/DirLock.h"
 
 namespace zs {
 class Engine;
@@ -94,11 +95,21 @@ std::string DefaultContentDir();
 /// The full usage text: subcommands and every option, one line each.
 std::string UsageText();
 
-/// Creates the data folder of `o` and gives the preference store's path in it (DIR/prefs.json).
-/// Returns false with `error` set when the folder cannot be made.
-bool PrepareDataDir(const CommonOptions& o, std::string& prefsPath, std::string& error);
-/// Lines the engine logs as errors also go to `err` as "zstreet: error: <text>".
-void EchoLogErrors(zs::Engine& engine, std::FILE* err);
+/// The data folder of a run, locked for as long as this lives (declare it before the engine).
+struct DataDir {
+    std::string dir;
+    std::string prefsPath;  ///< DIR/prefs.json
+    zs::DirLock lock;       ///< not held only when the folder takes no new files
+};
+/// Creates the data folder of `o` and takes its lock. Returns false with `error` set when the
+/// folder cannot be made or another zstreet is using it.
+bool PrepareDataDir(const CommonOptions& o, DataDir& out, std::string& error);
+/// Warnings and errors of the engine's log also go to `err` as "zstreet: warning: <text>" and
+/// "zstreet: error: <text>".
+void EchoLog(zs::Engine& engine, std::FILE* err);
+/// Loads the preference store of an engine made with `loadPrefs` off, once the trace and the echo
+/// are set up. Returns "" or the one-line reason why progress cannot be saved.
+std::string LoadStore(zs::Engine& engine);
 /// Registers the game types and loads the content of `o` into `engine`. Returns false with
 /// `error` set to the loader's one line (the run then fails with kExitFailure).
 bool LoadGameContent(zs::Engine& engine, const CommonOptions& o, std::string& error);

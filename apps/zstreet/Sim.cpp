@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <set>
-#include <sstream>
 
+#include "platform/base/Files.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/ui/UIManager.h"
@@ -169,16 +168,6 @@ double EndSeconds(long long frames) {
 
 namespace {
 
-bool ReadFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return false;
-    text = ss.str();
-    return true;
-}
-
 void Say(std::FILE* err, const std::string& line) { std::fprintf(err, "zstreet: %s\n", line.c_str()); }
 
 }  // namespace
@@ -189,23 +178,37 @@ int RunSim(const SimOptions& o, std::FILE* err) {
         return kExitUsage;
     }
     std::string scriptText;
-    if (!o.scriptPath.empty() && !ReadFile(o.scriptPath, scriptText)) {
-        Say(err, "cannot read script " + o.scriptPath);
-        return kExitUsage;
+    if (!o.scriptPath.empty()) {
+        if (const zs::ReadResult r = zs::ReadRegularFile(o.scriptPath, zs::kMaxScriptBytes, scriptText);
+            !r.ok()) {
+            Say(err, "script " + o.scriptPath + " " + r.message);
+            return kExitUsage;
+        }
     }
-    std::string prefsPath, error;
-    if (!PrepareDataDir(o.common, prefsPath, error)) {
+    std::string error;
+    DataDir data;  // outlives the engine, whose teardown still saves
+    if (!PrepareDataDir(o.common, data, error)) {
         Say(err, error);
         return kExitFailure;
     }
 
     zs::EngineConfig config;
     config.seed = o.common.seed;
-    config.prefsPath = prefsPath;
+    config.prefsPath = data.prefsPath;
+    config.loadPrefs = false;
     config.framesPerSecond = kSimFramesPerSecond;
     zs::Engine engine(config);
-    // Errors of the engine's log also reach the person running the command.
-    EchoLogErrors(engine, err);
+    // The trace file is only written once the run has started: a refused run leaves it alone.
+    if (!o.tracePath.empty() && !engine.trace().OpenPending(o.tracePath, &error)) {
+        Say(err, error);
+        return kExitFailure;
+    }
+    // Warnings and errors of the engine's log also reach the person running the command.
+    EchoLog(engine, err);
+    if (std::string why = LoadStore(engine); !why.empty()) {
+        Say(err, "cannot save progress: " + why);
+        return kExitFailure;
+    }
     if (!LoadGameContent(engine, o.common, error)) {
         Say(err, error);
         return kExitFailure;
@@ -215,17 +218,17 @@ int RunSim(const SimOptions& o, std::FILE* err) {
     if (!o.scriptPath.empty()) {
         if (std::string e = ParseScript(scriptText, o.scriptPath, ScriptButtonNames(engine.input()), events);
             !e.empty()) {
-            std::fprintf(err, "%s\n", e.c_str());
+            Say(err, e);
             return kExitUsage;
         }
-    }
-    if (!o.tracePath.empty() && !engine.trace().Open(o.tracePath, &error)) {
-        Say(err, error);
-        return kExitFailure;
     }
     if (int code = StartLoadedGame(engine, o.common, error); code != kExitOk) {
         Say(err, error);
         return code;
+    }
+    if (!engine.trace().Commit(&error)) {
+        Say(err, error);
+        return kExitFailure;
     }
     ScriptPlayer player(std::move(events));
     player.Attach(engine);
@@ -239,11 +242,8 @@ int RunSim(const SimOptions& o, std::FILE* err) {
     engine.trace().Emit("end", end);
     engine.trace().Close();
 
-    if (!engine.prefs().Save()) {
-        Say(err, "cannot save the preference store " + prefsPath);
-        return kExitFailure;
-    }
-    return kExitOk;
+    // A failed save has logged its reason (echoed above).
+    return engine.prefs().Save() ? kExitOk : kExitFailure;
 }
 
 int SimMain(const std::vector<std::string>& args, std::FILE* err) {

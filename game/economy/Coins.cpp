@@ -42,18 +42,18 @@ void Coins::Start() {
 void Coins::Update() { UpdateAllDisplays(); }
 
 void Coins::AddCoins(int amount) {
-    levelCoinCount += amount;
+    levelCoinCount = SaturatingAdd(levelCoinCount, amount);
     UpdateAllDisplays();
 }
 
 void Coins::AddZombieKill() {
-    zombieKillCount += 1;
+    zombieKillCount = SaturatingAdd(zombieKillCount, 1);
     UpdateZombieKillsDisplay();
     if (greenAnimator) greenAnimator->SetTrigger("zKilled");
 }
 
 void Coins::AddHeadStomp() {
-    headStompCount += 1;
+    headStompCount = SaturatingAdd(headStompCount, 1);
     UpdateHeadStompsDisplay();
     // The star rewards the fifth stomp and every odd one after it.
     if (headStompCount >= 5 && headStompCount % 2 == 1) {
@@ -70,7 +70,7 @@ void Coins::ResetCounts() {
 }
 
 void Coins::CompleteLevel() {
-    coinCount += levelCoinCount;
+    coinCount = SaturatingAdd(coinCount, levelCoinCount);
     SaveCounts();
     levelCoinCount = 0;
     UpdateAllDisplays();
@@ -93,7 +93,7 @@ void Coins::AddCoinsOverTime(int coinsBonus, float duration) {
 zs::Routine Coins::CountUp(int coinsBonus, double duration) {
     double elapsed = 0;
     const int initial = coinCount;
-    const int target = initial + coinsBonus;
+    const int target = SaturatingAdd(initial, coinsBonus);
     for (;;) {
         if (elapsed >= duration) {
             coinCount = target;
@@ -103,7 +103,7 @@ zs::Routine Coins::CountUp(int coinsBonus, double duration) {
         }
         elapsed += engine().time().deltaTime();
         const double t = std::clamp(elapsed / duration, 0.0, 1.0);
-        coinCount = static_cast<int>(initial + static_cast<double>(target - initial) * t);
+        coinCount = static_cast<int>(initial + (static_cast<double>(target) - initial) * t);
         UpdateAllDisplays();
         co_await zs::NextFrame();
     }
@@ -115,7 +115,7 @@ void Coins::UpdateCoins(int totalCoins) {
 }
 
 void Coins::UpdateAllDisplays() {
-    const int shown = coinCount + levelCoinCount;
+    const int shown = SaturatingAdd(coinCount, levelCoinCount);
     for (const auto* label : {&coinsDisplay, &coinsDisplay2, &coinsDisplay3, &coinsDisplay4, &coinsDisplay5})
         Write(*label, shown);
     UpdateZombieKillsDisplay();

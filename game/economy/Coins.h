@@ -1,6 +1,7 @@
 #pragma once
 // The ledger of the coin balance and of the per-attempt kill and head-stomp counters, with their
 // labels, the bonus count-up and the star-rating timeline of the completion screen.
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,14 @@
 
 namespace game {
 
+/// a + b, held at the ends of the int range instead of wrapping: a balance near the top stays
+/// there rather than turning negative (and being saved so).
+constexpr int SaturatingAdd(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return sum > INT_MAX ? INT_MAX : (sum < INT_MIN ? INT_MIN : static_cast<int>(sum));
+}
+
+/// Counters saturate: the balance, the level's coins, kills and stomps never wrap around.
 class Coins : public zs::ComponentT<Coins> {
   public:
     static zs::Ref<Coins> coinsScript;

@@ -1,5 +1,9 @@
 #include "platform/base/Trace.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -65,13 +69,66 @@ bool Trace::Open(const std::string& path, std::string* error) {
     return true;
 }
 
+bool Trace::OpenPending(const std::string& path, std::string* error) {
+    Close();
+    pending_ = true;
+    path_ = path;
+    if (path == "-") {
+        out_ = stdout;
+        return true;
+    }
+    auto fail = [&](int e) {
+        if (error) *error = "cannot open trace file " + path + ": " + std::strerror(e);
+        pending_ = false;
+        return false;
+    };
+    // No O_TRUNC: the old contents stay until Commit. O_NONBLOCK: a FIFO with no reader is an
+    // error, not a hang; it is cleared again for the writes.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
+    createdFile_ = fd >= 0;
+    if (fd < 0 && errno == EEXIST) fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return fail(errno);
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    out_ = ::fdopen(fd, "w");
+    if (!out_) {
+        const int e = errno;
+        ::close(fd);
+        if (createdFile_) ::unlink(path.c_str());
+        createdFile_ = false;
+        return fail(e);
+    }
+    ownsOut_ = true;
+    return true;
+}
+
+bool Trace::Commit(std::string* error) {
+    if (!pending_ || !out_) return true;
+    // Pipes and terminals have nothing to cut; a regular file loses its old trace only now.
+    struct stat st {};
+    if (ownsOut_ && ::fstat(::fileno(out_), &st) == 0 && S_ISREG(st.st_mode) &&
+        ::ftruncate(::fileno(out_), 0) != 0) {
+        if (error) *error = "cannot write trace file " + path_ + ": " + std::strerror(errno);
+        return false;
+    }
+    pending_ = false;
+    createdFile_ = false;
+    std::fwrite(held_.data(), 1, held_.size(), out_);
+    held_.clear();
+    held_.shrink_to_fit();
+    return true;
+}
+
 void Trace::Close() {
     if (out_) {
-        std::fflush(out_);
+        if (!pending_) std::fflush(out_);
         if (ownsOut_) std::fclose(out_);
+        if (pending_ && createdFile_) ::unlink(path_.c_str());
     }
     out_ = nullptr;
     ownsOut_ = false;
+    pending_ = false;
+    createdFile_ = false;
+    held_.clear();
 }
 
 void Trace::Emit(std::string_view ev, const TraceFields& fields) {
@@ -88,7 +145,10 @@ void Trace::Emit(std::string_view ev, const TraceFields& fields) {
     AppendJsonString(line, ev);
     fields.AppendMembers(line);
     line += "}\n";
-    std::fwrite(line.data(), 1, line.size(), out_);
+    if (pending_)
+        held_ += line;
+    else
+        std::fwrite(line.data(), 1, line.size(), out_);
 }
 
 }  // namespace zs

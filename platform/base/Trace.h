@@ -79,6 +79,13 @@ class Trace {
     bool enabled() const { return out_ != nullptr || static_cast<bool>(listener_); }
     /// Opens a file ("-" for standard output). Returns false with `error` set on failure.
     [[nodiscard]] bool Open(const std::string& path, std::string* error);
+    /// As Open, but the file is left as it is until Commit: events wait in memory until then.
+    /// A trace closed without Commit leaves the file untouched (and removes it if this call made
+    /// it), so that a run refused while it starts never clobbers an earlier trace.
+    [[nodiscard]] bool OpenPending(const std::string& path, std::string* error);
+    /// Writes the events so far over the pending file's old contents, and every later one as it
+    /// comes. Returns false with `error` set when the old contents cannot be removed.
+    bool Commit(std::string* error = nullptr);
     void Close();
     /// Tests observe events here instead of a file: the event name and its fields as a JSON
     /// object text ("{}" for none).
@@ -91,6 +98,10 @@ class Trace {
     const TraceClock* clock_;
     std::FILE* out_ = nullptr;
     bool ownsOut_ = false;
+    bool pending_ = false;
+    bool createdFile_ = false;  // by OpenPending: removed again if never committed
+    std::string path_;
+    std::string held_;  // events of a pending trace
     Listener listener_;
 };
 

@@ -32,6 +32,7 @@ Engine::Engine(EngineConfig config) : Scene(config.seed), config_(std::move(conf
     camera_ = std::make_unique<CameraRig>();
     audio_ = std::make_unique<Audio>(trace());
     prefs_ = std::make_unique<Prefs>(config_.prefsPath, &log(), &trace());
+    if (config_.loadPrefs) prefs_->Load();
     assets_ = std::make_unique<Assets>();
     SetService<Engine>(this);
     SetService(physics_.get());

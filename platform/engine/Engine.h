@@ -43,6 +43,9 @@ struct EngineConfig {
     uint64_t seed = 1;
     /// Where the preference store lives; empty keeps it in memory only.
     std::string prefsPath;
+    /// Load the store in the constructor. An app turns this off and calls prefs().Load() once its
+    /// trace and log echo are set up, so that what loading reports reaches them.
+    bool loadPrefs = true;
     int framesPerSecond = 120;
 };
 

@@ -1,6 +1,7 @@
 #include "apps/zstreet/Sim.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -10,10 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Files.h"
 #include "platform/content/Loader.h"
 #include "platform/engine/Engine.h"
 #include "platform/modules/Modules.h"
 #include "platform/ui/VirtualButtons.h"
+#include "support/Scratch.h"
+#include "support/Unprivileged.h"
 
 namespace app {
 namespace {
@@ -34,13 +38,8 @@ std::string ReadAll(const fs::path& p) {
     return ss.str();
 }
 
-// A scratch folder per test, emptied first.
-fs::path Scratch(const std::string& name) {
-    const fs::path dir = fs::path(::testing::TempDir()) / ("zstreet-sim-test-" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
+// A scratch folder per test and test process, emptied first.
+fs::path Scratch(const std::string& name) { return zs::test::ScratchDir("sim-" + name); }
 
 // ---- options ----------------------------------------------------------------------------------
 
@@ -239,8 +238,31 @@ struct RunResult {
     std::vector<std::string> lines;
 };
 
-RunResult RunWith(const std::string& name, std::vector<std::string> extra, const std::string& script = {}) {
-    const fs::path dir = Scratch(name);
+std::string ReadErr(std::FILE* err) {
+    std::string out;
+    std::rewind(err);
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, err)) out += buf;
+    std::fclose(err);
+    return out;
+}
+
+/// Runs `zstreet sim ARGS` in this process; the trace is read from `trace` when given.
+RunResult RunArgs(const std::vector<std::string>& args, const fs::path& trace = {}) {
+    RunResult r;
+    std::FILE* err = std::tmpfile();
+    r.code = SimMain(args, err);
+    r.err = ReadErr(err);
+    if (!trace.empty()) {
+        std::istringstream in(ReadAll(trace));
+        for (std::string l; std::getline(in, l);) r.lines.push_back(l);
+    }
+    return r;
+}
+
+/// The usual run: data in DIR/data, the trace in DIR/t.jsonl, the script (if any) in DIR/s.txt.
+std::vector<std::string> UsualArgs(const fs::path& dir, const std::vector<std::string>& extra,
+                                   const std::string& script = {}) {
     std::vector<std::string> args{"--data-dir", (dir / "data").string(), "--trace",
                                   (dir / "t.jsonl").string()};
     if (!script.empty()) {
@@ -248,16 +270,12 @@ RunResult RunWith(const std::string& name, std::vector<std::string> extra, const
         args.insert(args.end(), {"--script", (dir / "s.txt").string()});
     }
     args.insert(args.end(), extra.begin(), extra.end());
-    RunResult r;
-    std::FILE* err = std::tmpfile();
-    r.code = SimMain(args, err);
-    std::rewind(err);
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, err)) r.err += buf;
-    std::fclose(err);
-    std::istringstream in(ReadAll(dir / "t.jsonl"));
-    for (std::string l; std::getline(in, l);) r.lines.push_back(l);
-    return r;
+    return args;
+}
+
+RunResult RunWith(const std::string& name, std::vector<std::string> extra, const std::string& script = {}) {
+    const fs::path dir = Scratch(name);
+    return RunArgs(UsualArgs(dir, extra, script), dir / "t.jsonl");
 }
 
 TEST(SimRun, StepsTheFramesAndEndsWithTheEndLine) {
@@ -284,7 +302,8 @@ TEST(SimRun, RefusalsExitWithUsageCode) {
 
     RunResult script = RunWith("badscript", {"--frames", "1"}, "1 press R1\n2 hold R1\n");
     EXPECT_EQ(script.code, kExitUsage);
-    EXPECT_NE(script.err.find("s.txt:2: unknown action 'hold'"), std::string::npos) << script.err;
+    EXPECT_EQ(script.err, "zstreet: " + (zs::test::ScratchRoot() / "sim-badscript" / "s.txt").string() +
+                              ":2: unknown action 'hold' (press, release, tap or click)\n");
     EXPECT_TRUE(script.lines.empty());  // refused before the run started
 
     RunResult content = RunWith("nocontent", {"--frames", "1", "--content", "/nonexistent/zstreet"});
@@ -318,6 +337,143 @@ TEST(SimRun, SameCommandGivesTheSameTrace) {
     RunResult b = RunWith("det-b", {"--seed", "9", "--frames", "120"}, script);
     ASSERT_EQ(a.code, 0) << a.err;
     EXPECT_EQ(a.lines, b.lines);
+}
+
+TEST(SimRun, ScriptsThatAreNotSmallRegularFilesAreRefusedInOneLine) {
+    const fs::path dir = Scratch("scripts");
+    const fs::path fifo = dir / "fifo", big = dir / "big.txt", folder = dir / "folder";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directories(folder);
+    std::ofstream(big) << std::string(zs::kMaxScriptBytes + 1, '#');
+    const std::pair<std::string, std::string> cases[] = {
+        {fifo.string(), "is not a regular file"},  // refused at once, not waited on
+        {"/dev/zero", "is not a regular file"},         {folder.string(), "is not a regular file"},
+        {big.string(), "is larger than 4194304 bytes"}, {(dir / "missing.txt").string(), "does not exist"},
+    };
+    for (auto& [path, reason] : cases) {
+        const RunResult r = RunArgs(
+            {"--data-dir", (dir / "data").string(), "--trace", (dir / "t.jsonl").string(), "--script", path});
+        EXPECT_EQ(r.code, kExitUsage) << path;
+        EXPECT_EQ(r.err, "zstreet: script " + path + " " + reason + "\n");
+        EXPECT_FALSE(fs::exists(dir / "t.jsonl"));
+    }
+}
+
+// The trace file is written only once the run starts: a run refused while it boots leaves the
+// trace of an earlier run as it was, and makes no file when there was none.
+TEST(SimRun, ARefusedRunLeavesTheTraceFileAlone) {
+    const fs::path dir = Scratch("keep-trace");
+    for (const std::vector<std::string>& refused :
+         {std::vector<std::string>{"--level", "1", "--hero", "99999"},
+          {"--content", "/nonexistent/zstreet"}}) {
+        std::ofstream(dir / "t.jsonl") << "an earlier trace\n";
+        RunResult r = RunArgs(UsualArgs(dir, refused));
+        EXPECT_NE(r.code, kExitOk) << refused[0];
+        EXPECT_EQ(ReadAll(dir / "t.jsonl"), "an earlier trace\n") << refused[0];
+        fs::remove(dir / "t.jsonl");
+        r = RunArgs(UsualArgs(dir, refused));
+        EXPECT_FALSE(fs::exists(dir / "t.jsonl")) << refused[0];
+    }
+}
+
+// A damaged store is kept aside, and the run says so once: on standard error and in the trace.
+TEST(SimRun, ADamagedStoreIsReportedOnStandardErrorAndInTheTrace) {
+    const fs::path dir = Scratch("damaged");
+    fs::create_directories(dir / "data");
+    const std::string store = (dir / "data" / "prefs.json").string();
+    std::ofstream(store) << "{\"version\":1,\"values\":{\"CCount\":12";
+    const RunResult r = RunArgs(UsualArgs(dir, {"--frames", "2"}), dir / "t.jsonl");
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    const std::string warning = "prefs: store '" + store + "' is not valid JSON; kept aside as '" + store +
+                                ".corrupt-1'; starting with no saved progress";
+    EXPECT_EQ(r.err, "zstreet: warning: " + warning + "\n");
+    ASSERT_FALSE(r.lines.empty());
+    EXPECT_EQ(r.lines[0], R"({"t":0.000,"frame":0,"ev":"log","level":"warning","text":)" +
+                              nlohmann::json(warning).dump() + "}");
+    EXPECT_EQ(ReadAll(store + ".corrupt-1"), "{\"version\":1,\"values\":{\"CCount\":12");
+}
+
+// Two runs on one data folder: the second is refused in one line naming the folder, and touches
+// neither the store nor its trace file.
+TEST(SimRun, ASecondRunOnOneDataFolderIsRefused) {
+    const fs::path dir = Scratch("busy");
+    CommonOptions common;
+    common.dataDir = (dir / "data").string();
+    DataDir first;
+    std::string error;
+    ASSERT_TRUE(PrepareDataDir(common, first, error)) << error;
+
+    DataDir second;
+    EXPECT_FALSE(PrepareDataDir(common, second, error));
+    EXPECT_EQ(error, "data folder " + common.dataDir + " is in use by another zstreet");
+    const RunResult r = RunArgs(UsualArgs(dir, {"--frames", "1"}));
+    EXPECT_EQ(r.code, kExitFailure);
+    EXPECT_EQ(r.err, "zstreet: data folder " + common.dataDir + " is in use by another zstreet\n");
+    EXPECT_FALSE(fs::exists(dir / "t.jsonl"));
+
+    first.lock.Release();
+    EXPECT_EQ(RunArgs(UsualArgs(dir, {"--frames", "1"})).code, kExitOk);
+}
+
+// A data folder that takes no files stops the run before it starts, in one line; a damaged store
+// in it is reported too, and left as it is.
+TEST(SimRun, AnUnwritableDataFolderIsRefusedBeforeTheRun) {
+    const fs::path dir = Scratch("read-only");
+    const fs::path data = dir / "data";
+    fs::create_directories(data);
+    ::chmod(data.c_str(), 0555);
+    auto run = [&] {
+        std::FILE* err = std::tmpfile();
+        RunResult r;
+        r.code = zs::test::RunUnprivileged([&] {
+            return SimMain({"--data-dir", data.string(), "--frames", "1"}, err);
+        });
+        r.err = ReadErr(err);
+        return r;
+    };
+    const std::string cannot =
+        "zstreet: cannot save progress: cannot create a file in '" + data.string() + "': Permission denied\n";
+    RunResult r = run();
+    EXPECT_EQ(r.code, kExitFailure);
+    EXPECT_EQ(r.err, cannot);
+
+    ::chmod(data.c_str(), 0755);
+    const std::string store = (data / "prefs.json").string();
+    std::ofstream(store) << "not a store";
+    ::chmod(data.c_str(), 0555);
+    r = run();
+    EXPECT_EQ(r.code, kExitFailure);
+    EXPECT_EQ(r.err,
+              "zstreet: warning: prefs: store '" + store +
+                  "' is not valid JSON and cannot be kept aside (Permission denied); it is left as it is and "
+                  "not saved over\n" +
+                  cannot);
+    EXPECT_EQ(ReadAll(store), "not a store");
+    ::chmod(data.c_str(), 0755);
+}
+
+// A store the player may not read is not damaged: it is left as it is and the run refused.
+TEST(SimRun, AnUnreadableStoreIsLeftAlone) {
+    const fs::path dir = Scratch("unreadable");
+    const fs::path data = dir / "data";
+    fs::create_directories(data);
+    ::chmod(data.c_str(), 0777);
+    const std::string store = (data / "prefs.json").string();
+    std::ofstream(store) << R"({"version":1,"values":{"CCount":900}})";
+    ::chmod(store.c_str(), 0);
+    std::FILE* err = std::tmpfile();
+    const int code = zs::test::RunUnprivileged([&] {
+        return SimMain({"--data-dir", data.string(), "--frames", "1"}, err);
+    });
+    EXPECT_EQ(code, kExitFailure);
+    EXPECT_EQ(ReadErr(err),
+              "zstreet: warning: prefs: store '" + store +
+                  "' cannot be read: permission denied; it is left as it is and not saved over\n"
+                  "zstreet: cannot save progress: the store '" +
+                  store + "' cannot be read: permission denied, so it is not saved over\n");
+    ::chmod(store.c_str(), 0600);
+    EXPECT_EQ(ReadAll(store), R"({"version":1,"values":{"CCount":900}})");
+    EXPECT_FALSE(fs::exists(store + ".corrupt-1"));
 }
 
 }  // namespace

@@ -285,9 +285,24 @@ void SdlRenderer::DrawOverlay(Engine& engine) {
     const SDL_FRect box{4, 4, static_cast<float>(tex ? w + 12 : 240), static_cast<float>(tex ? h + 6 : 22)};
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 150);
     SDL_RenderFillRectF(renderer_, &box);
-    if (!tex) return;
-    const SDL_FRect dst{10, 7, static_cast<float>(w), static_cast<float>(h)};
-    SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    if (tex) {
+        const SDL_FRect dst{10, 7, static_cast<float>(w), static_cast<float>(h)};
+        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    }
+
+    if (notice_.empty()) return;
+    int screenW = 0, screenH = 0;
+    SDL_GetRendererOutputSize(renderer_, &screenW, &screenH);
+    SDL_Texture* note = text_.Get(notice_, 20, Color{1, 0.92f, 0.6f, 1}, w, h);
+    if (!note) return;
+    // A line wider than the screen is shrunk to fit rather than cut.
+    const float fit = std::min(1.0f, (screenW - 40.0f) / std::max(w, 1));
+    const float nw = w * fit, nh = h * fit;
+    const SDL_FRect band{(screenW - nw) / 2 - 12, 40, nw + 24, nh + 14};
+    SDL_SetRenderDrawColor(renderer_, 90, 20, 20, 220);
+    SDL_RenderFillRectF(renderer_, &band);
+    const SDL_FRect at{(screenW - nw) / 2, 47, nw, nh};
+    SDL_RenderCopyF(renderer_, note, nullptr, &at);
 }
 
 }  // namespace zs::sdl

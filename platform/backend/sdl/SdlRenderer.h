@@ -1,7 +1,7 @@
 #pragma once
 // Draws the scene with an SDL_Renderer: shapes in sorting order (world through the camera, then
 // the UI canvas on top), text labels, the on-screen virtual buttons, and a small overlay with the
-// frame rate, frame and time.
+// frame rate, frame and time, and a notice banner when the app has one.
 #include <SDL.h>
 
 #include <string>
@@ -32,6 +32,8 @@ class SdlRenderer : public RenderBackend {
     void SetDrawing(bool on) { drawing_ = on; }
     /// Frames presented per second, shown in the overlay.
     void SetFps(double fps) { fps_ = fps; }
+    /// A line for the player in a banner at the top of the screen; empty hides it.
+    void SetNotice(std::string text) { notice_ = std::move(text); }
     bool hasFont() const { return text_.available(); }
 
   private:
@@ -57,6 +59,7 @@ class SdlRenderer : public RenderBackend {
     TextCache text_;
     bool drawing_ = true;
     double fps_ = 0;
+    std::string notice_;
     std::vector<Item> worldItems_, uiItems_;
     std::vector<Vec2> local_;
     std::vector<SDL_FPoint> screen_;

@@ -2,7 +2,10 @@
 // timeline.
 #include "game/economy/Coins.h"
 
+#include <climits>
+
 #include "../flow/flow_fixture.h"
+#include "support/TraceJson.h"
 
 namespace game::test {
 namespace {
@@ -128,6 +131,44 @@ TEST_F(Ledger, TheStarTimelineShowsOneTwoOrThreeStars) {
 TEST_F(Ledger, ARestoredBalanceReplacesTheBalance) {
     coins().UpdateCoins(-5);
     EXPECT_EQ(Label("CoinsText"), "-5");
+}
+
+// A balance near the top of the int range stays at the top: it never wraps to a negative balance
+// that would then be saved.
+TEST_F(Ledger, CountersSaturateAtTheEndsOfTheIntRange) {
+    coins().UpdateCoins(INT_MAX - 5);
+    coins().AddCoins(10);
+    EXPECT_EQ(Label("CoinsText"), "2147483647");
+    zs::TraceFields fields;
+    AddEndFields(eng(), fields);
+    EXPECT_EQ(zs::test::TraceFieldsJson(fields.Json())["coins"], INT_MAX);
+    coins().CompleteLevel();
+    EXPECT_EQ(Coins::coinCount, INT_MAX);
+    EXPECT_EQ(prefs().GetInt("CCount"), INT_MAX);
+
+    coins().RewardCoins(100);
+    for (int f = 0; f < 160; ++f) {
+        eng().Step();
+        ASSERT_EQ(Coins::coinCount, INT_MAX) << f;
+    }
+    EXPECT_EQ(prefs().GetInt("CCount"), INT_MAX);
+
+    Coins::levelCoinCount = INT_MAX;
+    coins().AddCoins(1);
+    EXPECT_EQ(Coins::levelCoinCount, INT_MAX);
+    Coins::zombieKillCount = INT_MAX;
+    coins().AddZombieKill();
+    EXPECT_EQ(Coins::zombieKillCount, INT_MAX);
+    Coins::headStompCount = INT_MAX;
+    coins().AddHeadStomp();
+    EXPECT_EQ(Coins::headStompCount, INT_MAX);
+
+    // The same at the bottom, for authored negative amounts.
+    coins().UpdateCoins(INT_MIN + 5);
+    Coins::levelCoinCount = 0;
+    coins().AddCoinsOverTime(-100, 0);
+    EXPECT_EQ(Coins::coinCount, INT_MIN);
+    EXPECT_EQ(prefs().GetInt("CCount"), INT_MIN);
 }
 
 }  // namespace

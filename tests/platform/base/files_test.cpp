@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/base/JsonDepth.h"
+#include "support/Unprivileged.h"
 
 namespace zs {
 namespace {
@@ -61,11 +62,13 @@ TEST_F(FilesTest, RefusesWhatIsNotASmallRegularFile) {
 }
 
 TEST_F(FilesTest, ReportsPermissionDeniedApartFromOtherFailures) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
     const std::string p = Write("secret.txt", "x");
     ::chmod(p.c_str(), 0);
-    std::string text;
-    EXPECT_EQ(ReadRegularFile(p, 100, text).status, ReadStatus::NoPermission);
+    const int status = test::RunUnprivileged([&] {  // root would read it anyway
+        std::string text;
+        return static_cast<int>(ReadRegularFile(p, 100, text).status);
+    });
+    EXPECT_EQ(status, static_cast<int>(ReadStatus::NoPermission));
 }
 
 TEST(JsonDepthTest, CountsNestingOutsideStrings) {
