@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "platform/backend/sdl/SdlRenderer.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/services/Services.h"
 
 namespace app {
 
@@ -108,11 +110,15 @@ int RunDesktop(const DesktopOptions& o, std::FILE* err) {
     zs::sdl::SdlRenderer view(renderer.get(), font);
     zs::sdl::SdlInput input;
 
+    const std::unique_ptr<zs::Services> services =
+        MakeServices(o.common, std::filesystem::path(prefsPath).parent_path().string(), screenshot);
+
     zs::EngineConfig config;
     config.seed = o.common.seed;
     config.prefsPath = prefsPath;
     config.framesPerSecond = kFramesPerSecond;
     zs::Engine engine(config);
+    engine.SetServices(services.get());
     EchoLogErrors(engine, err);
     engine.SetRenderer(&view);
     if (!screenshot && audio.Open()) {

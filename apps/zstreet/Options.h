@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -14,7 +15,8 @@
 
 namespace zs {
 class Engine;
-}
+class Services;
+}  // namespace zs
 
 namespace app {
 
@@ -55,9 +57,15 @@ struct CommonOptions {
     uint64_t seed = 1;
     std::string contentDir;  ///< empty: DefaultContentDir()
     game::StartOptions start;
+    /// The zstreet-cloud server for accounts and cloud saves; empty: the embedded store
+    /// (DATA_DIR/cloud.db).
+    std::string cloudUrl;
+    /// Allows plain http to a cloud server that is not on this machine.
+    bool cloudAllowHttp = false;
 };
 
-/// Reads one of the common options (--data-dir, --seed, --level, --cutscene, --hero, --content).
+/// Reads one of the common options (--data-dir, --seed, --level, --cutscene, --hero, --content,
+/// --cloud, --cloud-allow-http).
 /// Returns false when `name` is not one of them; sets `error` when its value is refused.
 bool ReadCommonOption(const std::string& name, ArgReader& in, CommonOptions& o, std::string& error);
 /// Cross-option checks of the common options ("--cutscene" needs "--level").
@@ -97,6 +105,10 @@ std::string UsageText();
 /// Creates the data folder of `o` and gives the preference store's path in it (DIR/prefs.json).
 /// Returns false with `error` set when the folder cannot be made.
 bool PrepareDataDir(const CommonOptions& o, std::string& prefsPath, std::string& error);
+/// The account and cloud services of a run: the server of --cloud, else the embedded store in
+/// `dataDir`. Results arrive deterministically (sim) or as soon as they are ready (desktop).
+std::unique_ptr<zs::Services> MakeServices(const CommonOptions& o, const std::string& dataDir,
+                                           bool deterministic);
 /// Lines the engine logs as errors also go to `err` as "zstreet: error: <text>".
 void EchoLogErrors(zs::Engine& engine, std::FILE* err);
 /// Registers the game types, loads the content and starts the game in `engine`.

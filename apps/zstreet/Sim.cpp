@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -9,6 +10,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/services/Services.h"
 #include "platform/ui/UIManager.h"
 #include "platform/ui/VirtualButtons.h"
 
@@ -205,11 +207,16 @@ int RunSim(const SimOptions& o, std::FILE* err) {
         return kExitFailure;
     }
 
+    // Declared before the engine, which delivers their results, so that they outlive it.
+    const std::unique_ptr<zs::Services> services =
+        MakeServices(o.common, std::filesystem::path(prefsPath).parent_path().string(), true);
+
     zs::EngineConfig config;
     config.seed = o.common.seed;
     config.prefsPath = prefsPath;
     config.framesPerSecond = kSimFramesPerSecond;
     zs::Engine engine(config);
+    engine.SetServices(services.get());
     if (!o.tracePath.empty() && !engine.trace().Open(o.tracePath, &error)) {
         Say(err, error);
         return kExitFailure;

@@ -10,6 +10,7 @@
 #include "platform/content/Assets.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/services/Services.h"
 #include "platform/time/Scheduler.h"
 #include "platform/ui/UIManager.h"
 #include "platform/ui/VirtualButtons.h"
@@ -347,6 +348,8 @@ void Engine::Step() {
     gCurrent = this;
     const double dt = 1.0 / config_.framesPerSecond;
     clock_.Advance(dt, clock_.frameCount() + 1);
+    // 0. services
+    if (services_) services_->DeliverDue(clock_.frameCount());
     if (frameHook_) frameHook_(*this);
 
     // 1. input
