@@ -7,7 +7,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DZS_WERROR=ON
 endif
 
-.PHONY: deps build play test bench clean format format-check fuzz sanitize
+.PHONY: deps build play test bench cloud cloud-bench clean format format-check fuzz sanitize
 
 deps:
 	@bash scripts/install-deps.sh
@@ -45,6 +45,18 @@ sanitize: deps
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	@cd $(SANITIZE_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS)
+
+# A local zstreet-cloud on http://127.0.0.1:$(CLOUD_PORT) for `zstreet --cloud`; Ctrl-C stops it.
+CLOUD_DB ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/zstreet-cloud/cloud.db
+CLOUD_PORT ?= 8787
+cloud: build
+	@mkdir -p "$(dir $(CLOUD_DB))"
+	@$(BUILD)/zstreet-cloud --database "sqlite:$(CLOUD_DB)" --port $(CLOUD_PORT)
+
+# The server under load (200 clients x 50 rounds), with SQLite and with a throw-away PostgreSQL.
+cloud-bench: build
+	@bash scripts/pg-test-cluster.sh start $(BUILD)/pgtest
+	@$(BUILD)/zs_cloud_bench; rc=$$?; bash scripts/pg-test-cluster.sh stop $(BUILD)/pgtest; exit $$rc
 
 # Formatting follows the committed .clang-format; CI refuses unformatted files.
 FORMAT_FILES = $(shell git ls-files '*.cpp' '*.h')

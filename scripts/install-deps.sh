@@ -12,6 +12,8 @@ packages=(
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fontconfig
+  libsqlite3-dev libsodium-dev libcpp-httplib-dev libssl-dev libpq-dev
+  postgresql openssl
   clang-format git
 )
 if [ "${1:-}" = "--fuzz" ]; then

@@ -17,6 +17,7 @@
 #include "platform/backend/sdl/SdlRenderer.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/services/Services.h"
 
 namespace app {
 
@@ -128,12 +129,15 @@ int RunDesktop(const DesktopOptions& o, std::FILE* err) {
     zs::sdl::SdlRenderer view(renderer.get(), font);
     zs::sdl::SdlInput input;
 
+    const std::unique_ptr<zs::Services> services = MakeServices(o.common, data.dir, screenshot);
+
     zs::EngineConfig config;
     config.seed = o.common.seed;
     config.prefsPath = data.prefsPath;
     config.loadPrefs = false;
     config.framesPerSecond = kFramesPerSecond;
     zs::Engine engine(config);
+    engine.SetServices(services.get());
     EchoLog(engine, err);
     // A store that cannot be saved does not stop the game: the player is told once and plays on.
     const std::string cannotSave = LoadStore(engine);

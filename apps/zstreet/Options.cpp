@@ -6,6 +6,10 @@
 #include <set>
 #include <system_error>
 
+#include "platform/services/EmbeddedBackend.h"
+#include "platform/services/RemoteBackend.h"
+#include "platform/services/Services.h"
+
 namespace app {
 
 std::string ArgReader::NextName() {
@@ -168,12 +172,26 @@ bool ReadCommonOption(const std::string& name, ArgReader& in, CommonOptions& o, 
         if (FlagHasNoValue(name, in, error)) o.start.cutscene = true;
         return true;
     }
+    if (name == "--cloud") {
+        if (in.Value(name, o.cloudUrl, error) && o.cloudUrl.empty()) error = "--cloud needs a server address";
+        return true;
+    }
+    if (name == "--cloud-allow-http") {
+        if (FlagHasNoValue(name, in, error)) o.cloudAllowHttp = true;
+        return true;
+    }
     return false;
 }
 
 std::string CheckCommonOptions(const CommonOptions& o) {
     if (o.start.cutscene && o.start.level == 0) return "--cutscene needs --level";
     if (o.start.survival && o.start.level != 0) return "--survival cannot be combined with --level";
+    if (o.cloudAllowHttp && o.cloudUrl.empty()) return "--cloud-allow-http needs --cloud";
+    if (!o.cloudUrl.empty()) {
+        zs::CloudUrl url;
+        if (std::string e = zs::ParseCloudUrl(o.cloudUrl, o.cloudAllowHttp, url); !e.empty())
+            return "--cloud: " + e;
+    }
     return {};
 }
 
@@ -236,6 +254,9 @@ std::string UsageText() {
            "  --cutscene          with --level: play the level's opening cutscene first\n"
            "  --hero H            play as hero H (a non-negative number)\n"
            "  --content DIR       content folder (default $ZSTREET_CONTENT or the built-in one)\n"
+           "  --cloud URL         accounts and cloud saves on a zstreet-cloud server (https://HOST:PORT);\n"
+           "                      default: the embedded store DIR/cloud.db in the data folder\n"
+           "  --cloud-allow-http  allow plain http to a --cloud server that is not on this machine\n"
            "options of the desktop game:\n"
            "  --fullscreen        full screen at the desktop's resolution\n"
            "  --window WxH        window size in pixels (default 1280x720)\n"
@@ -247,6 +268,20 @@ std::string UsageText() {
            "  --script FILE       timed button presses and clicks (\"<seconds> press J1\")\n"
            "  --bot               let the built-in bot play\n"
            "  --trace FILE        write the trace as JSON Lines to FILE (\"-\" = standard output)\n";
+}
+
+std::unique_ptr<zs::Services> MakeServices(const CommonOptions& o, const std::string& dataDir,
+                                           bool deterministic) {
+    std::unique_ptr<zs::ServiceBackend> backend;
+    zs::RemoteConfig remote;
+    if (!o.cloudUrl.empty() && zs::ParseCloudUrl(o.cloudUrl, o.cloudAllowHttp, remote.url).empty())
+        backend = std::make_unique<zs::RemoteBackend>(remote);
+    else
+        backend =
+            std::make_unique<zs::EmbeddedBackend>((std::filesystem::path(dataDir) / "cloud.db").string());
+    return std::make_unique<zs::Services>(std::move(backend), deterministic
+                                                                  ? zs::ServiceQueue::Mode::Deterministic
+                                                                  : zs::ServiceQueue::Mode::Prompt);
 }
 
 bool PrepareDataDir(const CommonOptions& o, DataDir& out, std::string& error) {

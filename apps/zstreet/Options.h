@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,7 +16,8 @@
 
 namespace zs {
 class Engine;
-}
+class Services;
+}  // namespace zs
 
 namespace app {
 
@@ -56,9 +58,15 @@ struct CommonOptions {
     uint64_t seed = 1;
     std::string contentDir;  ///< empty: DefaultContentDir()
     game::StartOptions start;
+    /// The zstreet-cloud server for accounts and cloud saves; empty: the embedded store
+    /// (DATA_DIR/cloud.db).
+    std::string cloudUrl;
+    /// Allows plain http to a cloud server that is not on this machine.
+    bool cloudAllowHttp = false;
 };
 
-/// Reads one of the common options (--data-dir, --seed, --level, --cutscene, --hero, --content).
+/// Reads one of the common options (--data-dir, --seed, --level, --cutscene, --hero, --content,
+/// --cloud, --cloud-allow-http).
 /// Returns false when `name` is not one of them; sets `error` when its value is refused.
 bool ReadCommonOption(const std::string& name, ArgReader& in, CommonOptions& o, std::string& error);
 /// Cross-option checks of the common options ("--cutscene" needs "--level").
@@ -117,6 +125,10 @@ bool LoadGameContent(zs::Engine& engine, const CommonOptions& o, std::string& er
 /// to the one line to show after "zstreet: ": kExitFailure for a level file that does not load,
 /// kExitUsage for a refused start.
 int StartLoadedGame(zs::Engine& engine, const CommonOptions& o, std::string& error);
+/// The account and cloud services of a run: the server of --cloud, else the embedded store in
+/// `dataDir`. Results arrive deterministically (sim) or as soon as they are ready (desktop).
+std::unique_ptr<zs::Services> MakeServices(const CommonOptions& o, const std::string& dataDir,
+                                           bool deterministic);
 /// Both of the above.
 int BootGame(zs::Engine& engine, const CommonOptions& o, std::string& error);
 /// How a refused start reads to the person who gave the command line.

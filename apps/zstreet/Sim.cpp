@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <set>
 
 #include "platform/base/Files.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/services/Services.h"
 #include "platform/ui/UIManager.h"
 #include "platform/ui/VirtualButtons.h"
 
@@ -192,12 +194,16 @@ int RunSim(const SimOptions& o, std::FILE* err) {
         return kExitFailure;
     }
 
+    // Declared before the engine, which delivers their results, so that they outlive it.
+    const std::unique_ptr<zs::Services> services = MakeServices(o.common, data.dir, true);
+
     zs::EngineConfig config;
     config.seed = o.common.seed;
     config.prefsPath = data.prefsPath;
     config.loadPrefs = false;
     config.framesPerSecond = kSimFramesPerSecond;
     zs::Engine engine(config);
+    engine.SetServices(services.get());
     // The trace file is only written once the run has started: a refused run leaves it alone.
     if (!o.tracePath.empty() && !engine.trace().OpenPending(o.tracePath, &error)) {
         Say(err, error);

@@ -10,6 +10,7 @@
 #include "platform/content/Assets.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/services/Services.h"
 #include "platform/ui/UIManager.h"
 #include "platform/ui/VirtualButtons.h"
 
@@ -63,6 +64,8 @@ void Engine::Step() {
     Scene* outer = MakeCurrent();
     const double dt = 1.0 / config_.framesPerSecond;
     time().Advance(dt, time().frameCount() + 1);
+    // 0. services
+    if (services_) services_->DeliverDue(time().frameCount());
     if (frameHook_) frameHook_(*this);
 
     // 1. input

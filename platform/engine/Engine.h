@@ -2,6 +2,7 @@
 // The engine: the scene, the services every component reaches, and the frame order.
 //
 // Frame order (Engine::Step), fixed:
+//   0. services       results of account and cloud calls due this frame (see SetServices)
 //   1. input          virtual buttons latch pressed / released edges for this frame
 //   2. physics steps  zero or more fixed steps of 1/120 s of scaled time; each step runs
 //                     FixedUpdate, the Box2D step, then contact and trigger callbacks
@@ -31,6 +32,7 @@ class CameraRig;
 class Audio;
 class Prefs;
 class Assets;
+class Services;
 
 /// Draws a frame; implemented by the SDL backend, absent in headless runs.
 class RenderBackend {
@@ -69,6 +71,12 @@ class Engine : public Scene {
     Prefs& prefs() { return *prefs_; }
     Assets& assets() { return *assets_; }
     void SetRenderer(RenderBackend* r) { renderer_ = r; }
+    /// The account and cloud services of this run, or null (none: components treat that as
+    /// nobody signed in). Step delivers their due results first thing in every frame, before the
+    /// frame hook and input, so callbacks run on the main thread at the start of a frame. Owned
+    /// by the caller; must outlive the engine's run.
+    void SetServices(Services* s) { services_ = s; }
+    Services* services() const { return services_; }
 
     // ---- running ---------------------------------------------------------------------------
     /// Runs one frame of 1/fps seconds of real time.
@@ -98,6 +106,7 @@ class Engine : public Scene {
     std::unique_ptr<Prefs> prefs_;
     std::unique_ptr<Assets> assets_;
     RenderBackend* renderer_ = nullptr;
+    Services* services_ = nullptr;
     std::function<void(Engine&)> frameHook_;
     bool quitRequested_ = false;
     double physicsAccumulator_ = 0;

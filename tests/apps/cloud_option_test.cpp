@@ -1,0 +1,47 @@
+// --cloud: which backend a run's services use, and the addresses refused at the command line.
+#include <gtest/gtest.h>
+
+#include "apps/zstreet/Options.h"
+#include "apps/zstreet/Sim.h"
+#include "platform/services/Services.h"
+
+namespace app {
+namespace {
+
+TEST(CloudOption, ChoosesTheBackendAndRefusesUnsafeAddresses) {
+    SimOptions o;
+    ASSERT_EQ(ParseSimOptions({"--cloud", "https://cloud.example.com:8443"}, o), "");
+    EXPECT_EQ(MakeServices(o.common, "/tmp/zs-data", true)->backend().Describe(),
+              "https://cloud.example.com:8443");
+    SimOptions none;
+    ASSERT_EQ(ParseSimOptions({}, none), "");
+    EXPECT_EQ(MakeServices(none.common, "/tmp/zs-data", true)->backend().Describe(),
+              "the embedded store /tmp/zs-data/cloud.db");
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;  // "" accepted
+    };
+    const Case cases[] = {
+        {{"--cloud", "http://127.0.0.1:8787"}, ""},
+        {{"--cloud=http://cloud.example.com", "--cloud-allow-http"}, ""},
+        {{"--cloud", "http://cloud.example.com"},
+         "--cloud: plain http is only allowed to this machine (passwords would cross the network "
+         "unencrypted): use "
+         "https://, or allow plain http for cloud.example.com explicitly"},
+        {{"--cloud", "cloud.example.com"},
+         "--cloud: the cloud address must start with https:// or http://, got 'cloud.example.com'"},
+        {{"--cloud"}, "--cloud needs a value"},
+        {{"--cloud-allow-http"}, "--cloud-allow-http needs --cloud"},
+        {{"--cloud-allow-http=yes", "--cloud", "https://x"}, "--cloud-allow-http takes no value"},
+    };
+    for (const Case& c : cases) {
+        SimOptions x;
+        EXPECT_EQ(ParseSimOptions(c.args, x), c.error) << c.args[0];
+        DesktopOptions d;
+        EXPECT_EQ(ParseDesktopOptions(c.args, d), c.error) << c.args[0];
+    }
+}
+
+}  // namespace
+}  // namespace app
