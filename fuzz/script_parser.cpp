@@ -10,9 +10,11 @@
 #include "apps/zstreet/Sim.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // The sim takes the names from the content's controls table; any list does for the parser.
+    static const std::vector<std::string> kButtons{"L1", "R1", "C1", "J1", "LKU", "D1", "Jump", "Reload"};
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::vector<app::ScriptEvent> events;
-    const std::string error = app::ParseScript(text, "fuzz.txt", events);
+    const std::string error = app::ParseScript(text, "fuzz.txt", kButtons, events);
     if (!error.empty()) {
         if (!events.empty() || error.rfind("fuzz.txt:", 0) != 0) __builtin_trap();
         return 0;

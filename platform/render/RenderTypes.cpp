@@ -18,12 +18,25 @@ void RegisterRenderTypes(Registry& r) {
         .Field("size", &ShapeRenderer::size)
         .Field("points", &ShapeRenderer::points)
         .Field("color", &ShapeRenderer::color)
+        .Field("cornerRadius", &ShapeRenderer::cornerRadius)
+        .Field("outlineWidth", &ShapeRenderer::outlineWidth)
+        .Field("outlineColor", &ShapeRenderer::outlineColor)
+        .Field("gradientTo", &ShapeRenderer::gradientTo)
         .Field("sortingOrder", &ShapeRenderer::sortingOrder)
         .Field("visible", &ShapeRenderer::visible)
         .Field("flipX", &ShapeRenderer::flipX)
         .Field("flipY", &ShapeRenderer::flipY)
         .Op("Show", &ShapeRenderer::Show)
         .Op("Hide", &ShapeRenderer::Hide);
+
+    r.Add<Icon>("Icon")
+        .Field("icon", &Icon::icon)
+        .Field("size", &Icon::size)
+        .Field("color", &Icon::color)
+        .Field("sortingOrder", &Icon::sortingOrder)
+        .Field("visible", &Icon::visible)
+        .Op("Show", &Icon::Show)
+        .Op("Hide", &Icon::Hide);
 
     r.Add<ParticleSystem>("ParticleSystem")
         .Field("duration", &ParticleSystem::duration)

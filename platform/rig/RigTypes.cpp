@@ -4,6 +4,7 @@
 #include "platform/core/Registry.h"
 #include "platform/rig/Character.h"
 #include "platform/rig/CharacterPose.h"
+#include "platform/rig/FigureLook.h"
 #include "platform/rig/Firearm.h"
 #include "platform/rig/GrowTween.h"
 
@@ -32,6 +33,44 @@ void RegisterRigTypes(Registry& r) {
         .Field("AmmoShooted", &Firearm::AmmoShooted)
         .Field("DrumSprites", &Firearm::DrumSprites)
         .Field("Lamp", &Firearm::Lamp);
+    r.Add<FigureLook>("FigureLook")
+        .Enum("kind", &FigureLook::kind,
+              {{"Hero", FigureLook::Kind::Hero}, {"Zombie", FigureLook::Kind::Zombie}})
+        .Enum("build", &FigureLook::build,
+              {{"Slim", FigureLook::Build::Slim},
+               {"Normal", FigureLook::Build::Normal},
+               {"Heavy", FigureLook::Build::Heavy},
+               {"Small", FigureLook::Build::Small}})
+        .Enum("hair", &FigureLook::hair,
+              {{"None", FigureLook::Hair::None},
+               {"Short", FigureLook::Hair::Short},
+               {"Long", FigureLook::Hair::Long},
+               {"Mohawk", FigureLook::Hair::Mohawk},
+               {"Afro", FigureLook::Hair::Afro},
+               {"Ponytail", FigureLook::Hair::Ponytail},
+               {"Bald", FigureLook::Hair::Bald}})
+        .Enum("headwear", &FigureLook::headwear,
+              {{"None", FigureLook::Headwear::None},
+               {"Cap", FigureLook::Headwear::Cap},
+               {"Beanie", FigureLook::Headwear::Beanie},
+               {"Hood", FigureLook::Headwear::Hood},
+               {"Bandana", FigureLook::Headwear::Bandana},
+               {"Helmet", FigureLook::Headwear::Helmet},
+               {"Hat", FigureLook::Headwear::Hat}})
+        .Field("skin", &FigureLook::skin)
+        .Field("hairColor", &FigureLook::hairColor)
+        .Field("shirt", &FigureLook::shirt)
+        .Field("pants", &FigureLook::pants)
+        .Field("shoes", &FigureLook::shoes)
+        .Field("accent", &FigureLook::accent)
+        .Field("eyes", &FigureLook::eyes)
+        .Field("height", &FigureLook::height)
+        .Field("width", &FigureLook::width)
+        .Field("headScale", &FigureLook::headScale)
+        .Field("decay", &FigureLook::decay)
+        .Field("glasses", &FigureLook::glasses)
+        .Field("beard", &FigureLook::beard)
+        .Field("scar", &FigureLook::scar);
     r.Add<GrowTween>("GrowTween")
         .Field("target", &GrowTween::target)
         .Field("toScale", &GrowTween::toScale)

@@ -13,6 +13,7 @@
 #include "platform/core/Registry.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/rig/Character.h"
+#include "platform/rig/FigureLook.h"
 #include "platform/rig/Firearm.h"
 #include "platform/rig/GrowTween.h"
 #include "support/EngineFixture.h"
@@ -180,6 +181,32 @@ TEST_F(RigTest, GrowTweenKeepsTheFacingSignAndRewindsToRestSize) {
     grow.Rewind();
     EXPECT_FLOAT_EQ(hero.transform().localScale().x, -1);
     EXPECT_FLOAT_EQ(hero.transform().localScale().y, 1);
+}
+
+}  // namespace
+}  // namespace zs
+
+namespace zs {
+namespace {
+
+// Heroes and zombie kinds differ only in their look; content names every part of it.
+TEST_F(RigTest, AFigureLookIsReadFromContent) {
+    ContentLoader::LoadString(eng(), "look.json", R"({"templates": [{"name": "Z", "components": [
+        {"type": "FigureLook", "kind": "Zombie", "build": "Heavy", "hair": "Mohawk", "headwear": "Hood",
+         "skin": "#5a7a4a", "eyes": "#ffee00", "height": 2.4, "decay": 0.6, "scar": true}]}]})");
+    const auto* look = eng().assets().FindTemplate("Z")->GetComponent<FigureLook>();
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->kind, FigureLook::Kind::Zombie);
+    EXPECT_EQ(look->build, FigureLook::Build::Heavy);
+    EXPECT_EQ(look->hair, FigureLook::Hair::Mohawk);
+    EXPECT_EQ(look->headwear, FigureLook::Headwear::Hood);
+    EXPECT_NEAR(look->skin.g, 0x7a / 255.f, 1e-6);
+    EXPECT_FLOAT_EQ(look->height, 2.4f);
+    EXPECT_TRUE(look->scar);
+    EXPECT_FALSE(look->beard);
+    EXPECT_THROW(ContentLoader::LoadString(eng(), "bad.json", R"({"templates": [{"name": "Y", "components": [
+        {"type": "FigureLook", "hair": "Dreadlocks"}]}]})"),
+                 LoadError);
 }
 
 }  // namespace
