@@ -15,6 +15,7 @@
 #include "platform/backend/sdl/SdlAudio.h"
 #include "platform/backend/sdl/SdlInput.h"
 #include "platform/backend/sdl/SdlRenderer.h"
+#include "platform/content/Assets.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/Services.h"
@@ -154,6 +155,7 @@ int RunDesktop(const DesktopOptions& o, std::FILE* err) {
         Say(err, error);
         return code;
     }
+    if (audio.open()) audio.PrepareAll(engine.assets().clips());  // no synthesis during play
     if (std::string bad = input.Bind(engine.input()); !bad.empty()) {
         Say(err, bad);
         return kExitFailure;

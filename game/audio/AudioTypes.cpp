@@ -1,6 +1,11 @@
-// Content names of the sound manager and the game music.
+// Content names of the sound manager, the hero voices and the music components.
+#include <string>
+#include <utility>
+
 #include "game/GameTypes.h"
 #include "game/audio/GameMusic.h"
+#include "game/audio/MusicComponents.h"
+#include "game/audio/PlayPlayerVoices.h"
 #include "game/audio/SoundManager.h"
 #include "platform/core/Registry.h"
 
@@ -98,6 +103,49 @@ void RegisterAudioTypes(zs::Registry& r) {
         .Op("DropSound", &GameMusic::DropSound)
         .Op("UpSound", &GameMusic::UpSound)
         .Op("DropSoundZero", &GameMusic::DropSoundZero);
+
+    {
+        auto t = r.Add<PlayPlayerVoices>("PlayPlayerVoices");
+        t.Field("VoiceSource", &PlayPlayerVoices::VoiceSource);
+        const auto& lines = PlayPlayerVoices::Lines();
+        for (int n = 1; n <= PlayPlayerVoices::kLines; ++n) t.Field("p" + std::to_string(n), lines[n - 1]);
+        for (const auto& g : PlayPlayerVoices::Groups()) t.Field(g.field, g.clips);
+        for (int n = 1; n <= PlayPlayerVoices::kLines; ++n)
+            t.Op("VoiceP" + std::to_string(n), &PlayPlayerVoices::VoiceP, n);
+        // Each group's operation plays its own list: a captureless function per group, picked
+        // by index at compile time.
+        [&]<size_t... I>(std::index_sequence<I...>) {
+            (t.Op(PlayPlayerVoices::Groups()[I].op,
+                  [](PlayPlayerVoices& v) { v.PlayGroup(v.*PlayPlayerVoices::Groups()[I].clips); }),
+             ...);
+        }
+        (std::make_index_sequence<17>{});
+    }
+    r.Add<LevelMusic>("LevelMusic")
+        .Field("beatNumber", &LevelMusic::beatNumber)
+        .Field("LvBeatSource", &LevelMusic::LvBeatSource)
+        .Field("levelBeats", &LevelMusic::levelBeats)
+        .Op("PlayLevelBeat", &LevelMusic::PlayLevelBeat);
+    r.Add<SelectBeatRandom>("SelectBeatRandom")
+        .Field("selectSource", &SelectBeatRandom::selectSource)
+        .Field("beat1", &SelectBeatRandom::beat1)
+        .Field("beat2", &SelectBeatRandom::beat2)
+        .Op("PlayRandomBeat", &SelectBeatRandom::PlayRandomBeat)
+        .Op("StopBeat", &SelectBeatRandom::StopBeat);
+    r.Add<TriggerAudioSound>("TriggerAudioSound");
+    r.Add<AmbScript>("AmbScript")
+        .Field("timelineAmb", &AmbScript::timelineAmb)
+        .Field("newCol", &AmbScript::newCol)
+        .Field("speed", &AmbScript::speed)
+        .Field("AmbSource", &AmbScript::AmbSource)
+        .Field("truck", &AmbScript::truck);
+    r.Add<PlaceMusic>("PlaceMusic")
+        .Enum("place", &PlaceMusic::place,
+              {{"Burbs", PlaceMusic::Place::Burbs},
+               {"Kerb", PlaceMusic::Place::Kerb},
+               {"Projects", PlaceMusic::Place::Projects},
+               {"GasStation", PlaceMusic::Place::GasStation},
+               {"Graveyard", PlaceMusic::Place::Graveyard}});
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
-// The in-game background beat, with the volume steps other parts use to duck it.
+// The in-game background beat, with the volume steps other parts use to duck it. Each place's
+// music object carries one (the sound manager switches them), so ducking reaches the music that plays.
 #include <vector>
 
 #include "platform/audio/Audio.h"
@@ -20,8 +21,9 @@ class GameMusic : public zs::ComponentT<GameMusic> {
     void DropSoundZero() { SetVolume(0); }
 
   private:
+    // The beat that is playing follows at once.
     void SetVolume(float v) {
-        if (gSource) gSource->volume = v;
+        if (gSource) gSource->SetVolume(v);
     }
 };
 

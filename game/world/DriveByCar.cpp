@@ -8,11 +8,15 @@ namespace game {
 zs::Ref<DriveByCar> DriveByCar::instance;
 
 void DriveByCar::Awake() {
-    if (instance) {
+    if (instance && instance.get() != this) {
         zs::Destroy(gameObject());
         return;
     }
     instance = this;
+}
+
+void DriveByCar::Start() {
+    if (instance.get() == this && gameObject().parent()) transform().SetParent(nullptr, true);
 }
 
 void DriveByCar::DestroyDriveByCar() {

@@ -32,6 +32,8 @@ class Assets {
     const std::vector<std::string>& scenes() const { return scenes_; }
 
     ClipRef FindClip(std::string_view name) const;
+    /// Every clip by name (the desktop synthesises them all once at start).
+    const std::map<std::string, ClipRef, std::less<>>& clips() const { return clips_; }
     /// Adds or replaces the clip of that name.
     void AddClip(AudioClip clip);
     bool RemoveClip(std::string_view name);

@@ -1,12 +1,11 @@
 #pragma once
-// Sound for the desktop: an SDL2 audio device that synthesises every clip from its parameters
-// (voice, frequency, length, volume). Without an audio device the game runs silent.
+// Sound for the desktop: an SDL2 audio device fed by the engine's mixer (platform/audio/Mixer.h),
+// which synthesises every clip once from its parameters and mixes a fixed number of voices with
+// per-group and listener volumes. Without an audio device the game runs silent.
 #include <SDL.h>
 
-#include <cstdint>
-#include <vector>
-
 #include "platform/audio/Audio.h"
+#include "platform/audio/Mixer.h"
 
 namespace zs::sdl {
 
@@ -17,36 +16,36 @@ class SdlAudio : public AudioBackend {
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    /// Opens the default output device. False (and silent) when there is none.
+    /// Opens the default output device (mono, 32-bit float, at the mixer's rate; SDL converts
+    /// to what the device takes). False (and silent) when there is none.
     bool Open();
     bool open() const { return device_ != 0; }
 
-    void Play(const AudioClip& clip, float volume, bool loop, const void* source) override;
-    void Stop(const void* source) override;
-    void SetMasterVolume(float v) override;
+    /// Synthesises `clip` now if it has not been yet, so that its first play costs nothing.
+    void Prepare(const ClipRef& clip) { mixer_.Prepare(clip); }
+    /// Prepares every clip of `clips` (name → clip), e.g. all loaded content at start, so that no
+    /// music loop is synthesised in the middle of play.
+    template <class Map>
+    void PrepareAll(const Map& clips) {
+        for (const auto& [name, clip] : clips) mixer_.Prepare(clip);
+    }
 
-    enum class Voice { Tone, Noise, Shot, Blip, Chord };
-    /// One sample of a voice at `t` seconds into a clip of `length` seconds, before volume;
-    /// `phase` is the oscillator phase in turns and `noise` the noise generator state.
-    static float Sample(Voice voice, float t, float length, double phase, uint32_t& noise);
-    static Voice VoiceByName(const std::string& name);
+    void Play(const ClipRef& clip, const PlayParams& params) override;
+    void Stop(const void* source) override;
+    void SetSourceVolume(const void* source, float volume) override;
+    void SetMasterVolume(float v) override;
+    void SetGroupVolume(AudioGroup group, float v) override;
+
+    const Mixer& mixer() const { return mixer_; }
 
   private:
-    struct Playing {
-        Voice voice;
-        float frequency, length, gain;  // gain before the master volume
-        bool loop;
-        const void* source;
-        double t = 0, phase = 0;
-        uint32_t noise = 0x9E3779B9u;
-    };
     static void Callback(void* self, Uint8* stream, int bytes);
-    void Mix(float* out, int samples);
+    /// Runs `fn` with the device locked (the callback is not mixing meanwhile).
+    template <class F>
+    void Locked(F&& fn);
 
     SDL_AudioDeviceID device_ = 0;
-    int rate_ = 48000;
-    float master_ = 1;
-    std::vector<Playing> playing_;  // touched under the device lock only
+    Mixer mixer_;  // voices touched under the device lock only; its clip cache on this thread only
 };
 
 }  // namespace zs::sdl

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,15 +17,26 @@ namespace {
 
 struct FakeBackend : AudioBackend {
     std::vector<std::string> calls;
-    void Play(const AudioClip& clip, float volume, bool loop, const void*) override {
-        char buf[96];
-        std::snprintf(buf, sizeof buf, "play %s %.3f%s", clip.name.c_str(), volume, loop ? " loop" : "");
+    void Play(const ClipRef& clip, const PlayParams& p) override {
+        char buf[128];
+        std::snprintf(buf, sizeof buf, "play %s %.3f%s %s", clip->name.c_str(), p.volume * p.scale,
+                      p.loop ? " loop" : "", AudioGroupName(p.group));
         calls.push_back(buf);
     }
     void Stop(const void*) override { calls.push_back("stop"); }
+    void SetSourceVolume(const void*, float v) override {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "source %.2f", v);
+        calls.push_back(buf);
+    }
     void SetMasterVolume(float v) override {
         char buf[32];
         std::snprintf(buf, sizeof buf, "master %.2f", v);
+        calls.push_back(buf);
+    }
+    void SetGroupVolume(AudioGroup g, float v) override {
+        char buf[48];
+        std::snprintf(buf, sizeof buf, "group %s %.2f", AudioGroupName(g), v);
         calls.push_back(buf);
     }
 };
@@ -41,6 +53,7 @@ class AudioTest : public test::EngineTest {
   protected:
     AudioTest() {
         eng().audio().SetBackend(&backend);
+        backend.calls.clear();
         eng().trace().SetListener([this](const std::string& ev, const std::string& fields) {
             if (ev == "sound") sounds.push_back(fields);
         });
@@ -60,28 +73,56 @@ class AudioTest : public test::EngineTest {
     std::vector<std::string> sounds;
 };
 
-TEST_F(AudioTest, PlayTracesAndForwardsTheCombinedVolume) {
+TEST_F(AudioTest, PlayTracesAndForwardsSourceVolumeAndGroup) {
     AudioSource& s = Source(Clip("GunShot", 0.2f, 0.5f));
     s.volume = 0.8f;
-    eng().audio().SetListenerVolume(0.5f);
     s.Play();
     s.mute = true;
     s.Play();  // muted: still traced, forwarded silent
     s.mute = false;
+    s.group = AudioGroup::Voices;
     s.PlayOneShot(Clip("Shell", 0.1f), 0.5f);
     EXPECT_EQ(sounds, (std::vector<std::string>{R"({"clip":"GunShot"})", R"({"clip":"GunShot"})",
                                                 R"({"clip":"Shell"})"}));
-    EXPECT_EQ(backend.calls, (std::vector<std::string>{"master 0.50", "play GunShot 0.200", "stop",
-                                                       "play GunShot 0.000", "play Shell 0.200"}));
+    EXPECT_EQ(backend.calls,
+              (std::vector<std::string>{"play GunShot 0.800 Effects", "stop", "play GunShot 0.000 Effects",
+                                        "play Shell 0.400 Voices"}));
     EXPECT_EQ(s.clip->name, "GunShot") << "a one-shot leaves the clip alone";
+}
+
+TEST_F(AudioTest, VolumeChangesReachSoundsAlreadyPlaying) {
+    AudioSource& music = Source(Clip("Beat", 4));
+    music.loop = true;
+    music.group = AudioGroup::Music;
+    music.Play();
+    music.SetVolume(0.25f);
+    music.SetMute(true);
+    music.SetMute(false);
+    eng().audio().SetGroupVolume(AudioGroup::Music, 0.5f);
+    EXPECT_EQ(backend.calls, (std::vector<std::string>{"play Beat 1.000 loop Music", "source 0.25",
+                                                       "source 0.00", "source 0.25", "group Music 0.50"}));
+    EXPECT_FLOAT_EQ(eng().audio().groupVolume(AudioGroup::Music), 0.5f);
+
+    // A backend attached later starts from the volumes already set.
+    FakeBackend late;
+    eng().audio().SetBackend(&late);
+    EXPECT_EQ(late.calls, (std::vector<std::string>{"master 1.00", "group Effects 1.00", "group Music 0.50",
+                                                    "group Voices 1.00"}));
+    eng().audio().SetBackend(&backend);
 }
 
 TEST_F(AudioTest, ListenerVolumeIsClamped) {
     for (auto [in, out] : std::vector<std::pair<float, float>>{{1.5f, 1}, {-0.5f, 0}, {0.25f, 0.25f}}) {
         eng().audio().SetListenerVolume(in);
         EXPECT_FLOAT_EQ(eng().audio().listenerVolume(), out);
+        eng().audio().SetGroupVolume(AudioGroup::Effects, in);
+        EXPECT_FLOAT_EQ(eng().audio().groupVolume(AudioGroup::Effects), out);
     }
-    EXPECT_EQ(backend.calls, (std::vector<std::string>{"master 1.00", "master 0.00", "master 0.25"}));
+    eng().audio().SetGroupVolume(AudioGroup::Voices, std::nanf(""));
+    EXPECT_FLOAT_EQ(eng().audio().groupVolume(AudioGroup::Voices), 0);
+    EXPECT_EQ(backend.calls, (std::vector<std::string>{"master 1.00", "group Effects 1.00", "master 0.00",
+                                                       "group Effects 0.00", "master 0.25",
+                                                       "group Effects 0.25", "group Voices 0.00"}));
 }
 
 TEST_F(AudioTest, NothingPlaysWithoutAClipOrOnAnInactiveSource) {
@@ -138,8 +179,8 @@ TEST_F(AudioTest, LoopPlaysUntilStoppedAndDisableStops) {
     s.Play();
     s.gameObject().SetActive(false);
     EXPECT_FALSE(s.isPlaying());
-    EXPECT_EQ(backend.calls,
-              (std::vector<std::string>{"play Music 1.000 loop", "stop", "play Music 1.000 loop", "stop"}));
+    EXPECT_EQ(backend.calls, (std::vector<std::string>{"play Music 1.000 loop Effects", "stop",
+                                                       "play Music 1.000 loop Effects", "stop"}));
 }
 
 TEST_F(AudioTest, PlayOnAwakePlaysEachTimeTheSourceIsEnabled) {
