@@ -35,6 +35,11 @@ if(ZS_BUILD_TESTS)
   set_tests_properties(cloud_postgres_start PROPERTIES FIXTURES_SETUP cloud_postgres TIMEOUT 120)
   set_tests_properties(cloud_postgres_stop PROPERTIES FIXTURES_CLEANUP cloud_postgres TIMEOUT 60)
   gtest_discover_tests(cloud_tests DISCOVERY_TIMEOUT 60 PROPERTIES FIXTURES_REQUIRED cloud_postgres)
+
+  # The account menu's end-to-end case starts a real server too.
+  target_sources(game_tests PRIVATE tests/cloud/support/ServerProcess.cpp)
+  target_compile_definitions(game_tests PRIVATE ZS_CLOUD_SERVER_EXE="$<TARGET_FILE:zstreet-cloud>")
+  add_dependencies(game_tests zstreet-cloud)
 endif()
 
 if(ZS_BUILD_BENCH AND benchmark_FOUND)

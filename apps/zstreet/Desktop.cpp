@@ -16,6 +16,7 @@
 #include "platform/backend/sdl/SdlInput.h"
 #include "platform/backend/sdl/SdlRenderer.h"
 #include "platform/content/Assets.h"
+#include "platform/backend/sdl/SdlTextInput.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/Services.h"
@@ -129,6 +130,7 @@ int RunDesktop(const DesktopOptions& o, std::FILE* err) {
         Say(err, "no font found (install fonts-dejavu-core or set ZSTREET_FONT): text is not drawn");
     zs::sdl::SdlRenderer view(renderer.get(), font);
     zs::sdl::SdlInput input;
+    zs::sdl::SdlTextInput textInput;  // text fields take their events first
 
     const std::unique_ptr<zs::Services> services = MakeServices(o.common, data.dir, screenshot);
 
@@ -191,6 +193,7 @@ int RunDesktop(const DesktopOptions& o, std::FILE* err) {
         SDL_GetWindowSize(window.get(), &windowW, &windowH);
         const zs::sdl::ScreenView screen = zs::sdl::ScreenView::Of(engine, renderer.get());
         for (SDL_Event e; SDL_PollEvent(&e);) {
+            if (textInput.Handle(e, engine, screen, windowW, windowH)) continue;
             if (e.type == SDL_QUIT) running = false;
             if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) running = false;
             if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {

@@ -272,20 +272,35 @@ std::string UsageText() {
            "  --frames N          frames to run (instead of --seconds)\n"
            "  --survival          start survival mode\n"
            "  --level-file FILE   play this level content file in place of the level's own\n"
-           "  --script FILE       timed button presses and clicks (\"<seconds> press J1\")\n"
+           "  --script FILE       timed button presses, clicks and typing (\"<seconds> press J1\",\n"
+           "                      \"<seconds> click CONTROL\", \"<seconds> type FIELD TEXT\")\n"
            "  --bot               let the built-in bot play\n"
            "  --trace FILE        write the trace as JSON Lines to FILE (\"-\" = standard output)\n";
 }
 
+std::unique_ptr<zs::ServiceBackend> ChooseCloudBackend(const std::optional<std::string>& cloudUrl,
+                                                       bool allowHttp, const std::string& dataDir,
+                                                       std::string& error) {
+    if (cloudUrl && !cloudUrl->empty()) {
+        zs::RemoteConfig remote;
+        if (std::string e = zs::ParseCloudUrl(*cloudUrl, allowHttp, remote.url); !e.empty()) {
+            error = "cloudUrl: " + e;
+            return nullptr;
+        }
+        return std::make_unique<zs::RemoteBackend>(remote);
+    }
+    return std::make_unique<zs::EmbeddedBackend>((std::filesystem::path(dataDir) / "cloud.db").string());
+}
+
 std::unique_ptr<zs::Services> MakeServices(const CommonOptions& o, const std::string& dataDir,
                                            bool deterministic) {
-    std::unique_ptr<zs::ServiceBackend> backend;
-    zs::RemoteConfig remote;
-    if (!o.cloudUrl.empty() && zs::ParseCloudUrl(o.cloudUrl, o.cloudAllowHttp, remote.url).empty())
-        backend = std::make_unique<zs::RemoteBackend>(remote);
-    else
-        backend =
-            std::make_unique<zs::EmbeddedBackend>((std::filesystem::path(dataDir) / "cloud.db").string());
+    std::string error;
+    std::unique_ptr<zs::ServiceBackend> backend =
+        ChooseCloudBackend(o.cloudUrl.empty() ? std::nullopt : std::optional<std::string>(o.cloudUrl),
+                           o.cloudAllowHttp, dataDir, error);
+    // --cloud was checked with the other options (CheckCommonOptions): a refused URL never gets
+    // here. Should one, the embedded store keeps the game's own data on this machine.
+    if (!backend) backend = ChooseCloudBackend(std::nullopt, false, dataDir, error);
     return std::make_unique<zs::Services>(std::move(backend), deterministic
                                                                   ? zs::ServiceQueue::Mode::Deterministic
                                                                   : zs::ServiceQueue::Mode::Prompt);

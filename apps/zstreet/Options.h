@@ -17,6 +17,7 @@
 namespace zs {
 class Engine;
 class Services;
+class ServiceBackend;
 }  // namespace zs
 
 namespace app {
@@ -125,6 +126,13 @@ bool LoadGameContent(zs::Engine& engine, const CommonOptions& o, std::string& er
 /// to the one line to show after "zstreet: ": kExitFailure for a level file that does not load,
 /// kExitUsage for a refused start.
 int StartLoadedGame(zs::Engine& engine, const CommonOptions& o, std::string& error);
+/// The backend of the account and cloud services: the zstreet-cloud server at `cloudUrl` when one
+/// is given (--cloud, or else the player's `cloudUrl` setting), else the embedded store
+/// `dataDir`/cloud.db. An empty URL counts as none. Null with `error` set ("cloudUrl: ...") for a
+/// URL that is refused (see zs::ParseCloudUrl; plain http only to this machine unless `allowHttp`).
+std::unique_ptr<zs::ServiceBackend> ChooseCloudBackend(const std::optional<std::string>& cloudUrl,
+                                                       bool allowHttp, const std::string& dataDir,
+                                                       std::string& error);
 /// The account and cloud services of a run: the server of --cloud, else the embedded store in
 /// `dataDir`. Results arrive deterministically (sim) or as soon as they are ready (desktop).
 std::unique_ptr<zs::Services> MakeServices(const CommonOptions& o, const std::string& dataDir,

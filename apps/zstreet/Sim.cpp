@@ -109,11 +109,20 @@ std::string ParseScript(std::string_view text, std::string_view file, const std:
             ev.action = ScriptEvent::Action::Tap;
         else if (action == "click")
             ev.action = ScriptEvent::Action::Click;
+        else if (action == "type")
+            ev.action = ScriptEvent::Action::Type;
         else if (action.empty())
-            return fail("expected an action after the time: press, release, tap or click");
+            return fail("expected an action after the time: press, release, tap, click or type");
         else
-            return fail("unknown action '" + std::string(action) + "' (press, release, tap or click)");
-        if (ev.action == ScriptEvent::Action::Click) {
+            return fail("unknown action '" + std::string(action) + "' (press, release, tap, click or type)");
+        if (ev.action == ScriptEvent::Action::Type) {
+            // The text may be a password: it is never repeated in a message.
+            const std::string_view control = word(rest);
+            if (control.empty()) return fail("type needs a text field name and the text to type");
+            if (rest.empty()) return fail("type needs the text to type after the field name");
+            ev.name = control;
+            ev.text = rest;
+        } else if (ev.action == ScriptEvent::Action::Click) {
             if (rest.empty()) return fail("click needs a control name");
             ev.name = rest;
         } else {
@@ -158,6 +167,11 @@ void ScriptPlayer::ApplyDue(zs::Engine& engine) {
                 if (!engine.ui().Click(ev.name))
                     engine.log().Error("script line " + std::to_string(ev.line) +
                                        ": no active control named '" + ev.name + "' to click");
+                break;
+            case ScriptEvent::Action::Type:
+                if (!engine.ui().Type(ev.name, ev.text))
+                    engine.log().Error("script line " + std::to_string(ev.line) +
+                                       ": no active text field named '" + ev.name + "' to type into");
                 break;
         }
     }

@@ -31,18 +31,20 @@ std::string ParseSimOptions(const std::vector<std::string>& args, SimOptions& ou
 
 /// One timed input of a script.
 struct ScriptEvent {
-    enum class Action { Press, Release, Tap, Click };
+    enum class Action { Press, Release, Tap, Click, Type };
     long long frame = 1;  ///< the frame (1-based, as traced) at which it is applied
     Action action = Action::Tap;
     std::string name;  ///< virtual button or control name
+    std::string text;  ///< Type: what is typed (may be a password: never logged or traced)
     int line = 0;
 };
 
 /// The virtual buttons a script may name: those of the game's controls table, in its order.
 std::vector<std::string> ScriptButtonNames(const zs::VirtualButtons& buttons);
 
-/// Parses a script. Lines: "<seconds> press|release|tap <button>" or "<seconds> click <control>"
-/// (the control name is the rest of the line); blank lines and lines starting with '#' are skipped.
+/// Parses a script. Lines: "<seconds> press|release|tap <button>", "<seconds> click <control>"
+/// (the control name is the rest of the line) or "<seconds> type <field> <text>" (the text is the
+/// rest of the line); blank lines and lines starting with '#' are skipped.
 /// `buttons` are the names a line may press. An event at S seconds is applied at the first frame
 /// whose time (frame-1)/120 is >= S. Returns "" or "FILE:LINE: reason" for the first bad line.
 /// Events come out sorted by frame, lines of one frame in file order.

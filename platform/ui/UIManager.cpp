@@ -1,6 +1,7 @@
 #include "platform/ui/UIManager.h"
 
 #include "platform/core/Scene.h"
+#include "platform/ui/TextInput.h"
 
 namespace zs {
 
@@ -68,5 +69,28 @@ bool UIManager::Click(std::string_view controlName) {
     b->Click();
     return true;
 }
+
+TextInput* UIManager::FindTextInput(std::string_view controlName) const {
+    for (auto& o : scene_.objects()) {
+        if (o->destroyPending() || !o->activeInHierarchy() || o->name() != controlName) continue;
+        for (auto& c : o->components())
+            if (auto* t = dynamic_cast<TextInput*>(c.get()); t && t->usable()) return t;
+    }
+    return nullptr;
+}
+
+bool UIManager::Type(std::string_view controlName, std::string_view text) {
+    TextInput* field = FindTextInput(controlName);
+    if (!field) return false;
+    field->Append(text);
+    return true;
+}
+
+TextInput* UIManager::focused() const {
+    TextInput* f = focused_.get();
+    return f && f->usable() ? f : nullptr;
+}
+
+void UIManager::Focus(TextInput* field) { focused_ = field; }
 
 }  // namespace zs

@@ -14,6 +14,7 @@
 namespace zs {
 
 class Scene;
+class TextInput;
 
 class UIElement : public ComponentT<UIElement> {
   public:
@@ -75,9 +76,19 @@ class UIManager {
     /// Clicks a control by its object name; false when no active button has that name.
     bool Click(std::string_view controlName);
 
+    /// The usable text field on an active object of that name; null if none.
+    TextInput* FindTextInput(std::string_view controlName) const;
+    /// Types `text` at the end of that field, as the keyboard would; false when there is none.
+    bool Type(std::string_view controlName, std::string_view text);
+    /// The field that takes the keyboard's text (one at a time); null for none, or once it is
+    /// gone or no longer usable.
+    TextInput* focused() const;
+    void Focus(TextInput* field);
+
   private:
     void Trace(bool shown, std::string_view name, std::string_view category);
     Scene& scene_;
+    Ref<TextInput> focused_;
 };
 
 }  // namespace zs

@@ -2,6 +2,7 @@
 #include "platform/ui/UiTypes.h"
 
 #include "platform/core/Registry.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/UIManager.h"
 #include "platform/ui/VirtualButtons.h"
 
@@ -35,6 +36,16 @@ void RegisterUiTypes(Registry& r) {
         .Field("interactable", &Button::interactable)
         .Field("size", &Button::size)
         .Op("Click", &Button::Click);
+    // The text itself is the player's input, not a field: see TextInput.h.
+    r.Add<TextInput>("TextInput")
+        .Field("placeholder", &TextInput::placeholder)
+        .Field("masked", &TextInput::masked)
+        .Field("maxLength", &TextInput::maxLength)
+        .Field("fontSize", &TextInput::fontSize)
+        .Field("size", &TextInput::size)
+        .Field("onSubmit", &TextInput::onSubmit)
+        .Op("Clear", &TextInput::Clear)
+        .Op("Submit", &TextInput::Submit);
     r.Add<VirtualButton>("VirtualButton")
         .Field("buttonName", &VirtualButton::buttonName)
         .Field("size", &VirtualButton::size);

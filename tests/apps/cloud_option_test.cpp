@@ -3,6 +3,7 @@
 
 #include "apps/zstreet/Options.h"
 #include "apps/zstreet/Sim.h"
+#include "platform/services/ServiceBackend.h"
 #include "platform/services/Services.h"
 
 namespace app {
@@ -40,6 +41,30 @@ TEST(CloudOption, ChoosesTheBackendAndRefusesUnsafeAddresses) {
         EXPECT_EQ(ParseSimOptions(c.args, x), c.error) << c.args[0];
         DesktopOptions d;
         EXPECT_EQ(ParseDesktopOptions(c.args, d), c.error) << c.args[0];
+    }
+}
+
+TEST(CloudOption, TheSettingsAddressChoosesTheBackendOrIsRefusedWithItsName) {
+    struct Case {
+        std::optional<std::string> url;
+        bool allowHttp;
+        std::string backend;  // "" refused
+        std::string error;
+    } cases[] = {
+        {std::nullopt, false, "the embedded store /tmp/zs-data/cloud.db", ""},
+        {"", false, "the embedded store /tmp/zs-data/cloud.db", ""},
+        {"https://cloud.example.com", false, "https://cloud.example.com:443", ""},
+        {"http://cloud.example.com", true, "http://cloud.example.com:80", ""},
+        {"http://cloud.example.com", false, "", "cloudUrl: plain http is only allowed to this machine"},
+        {"ftp://x", false, "", "cloudUrl: the cloud address must start with https:// or http://"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto backend = ChooseCloudBackend(c.url, c.allowHttp, "/tmp/zs-data", error);
+        const std::string label = c.url.value_or("(none)");
+        EXPECT_EQ(backend ? backend->Describe() : "", c.backend) << label;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << label << " gave: " << error;
+        EXPECT_EQ(error.empty(), c.error.empty()) << label;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/content/Loader.h"
 #include "platform/engine/Engine.h"
 #include "platform/modules/Modules.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/VirtualButtons.h"
 #include "support/Scratch.h"
 #include "support/Unprivileged.h"
@@ -198,6 +199,8 @@ TEST(SimScript, RejectsBadLinesWithTheirNumber) {
         {"1 tap Fire\n", "s.txt:1: unknown virtual button 'Fire'"},
         {"1 release R1 now\n", "s.txt:1: unexpected text after the button name"},
         {"1 click\n", "s.txt:1: click needs a control name"},
+        {"1 type\n", "s.txt:1: type needs a text field name"},
+        {"1 type PasswordInput   \n", "s.txt:1: type needs the text to type"},
     };
     for (auto& c : cases) {
         std::vector<ScriptEvent> ev;
@@ -228,6 +231,26 @@ TEST(SimScript, AppliesEventsAtTheirFrame) {
     EXPECT_FALSE(engine.input().GetButton("R1"));
     EXPECT_EQ(player.applied(), 4u);
     EXPECT_TRUE(engine.log().Contains("script line 4: no active control named 'Nowhere' to click"));
+}
+
+TEST(SimScript, TypesTheRestOfTheLineIntoAFieldAndNeverRepeatsIt) {
+    std::vector<ScriptEvent> ev;
+    ASSERT_EQ(ParseScript("0 type Name  ann  lee \n0 type Gone s3cret words\n", "s", Buttons(), ev), "");
+    ASSERT_EQ(ev.size(), 2u);
+    EXPECT_EQ(ev[0].action, ScriptEvent::Action::Type);
+    EXPECT_EQ(ev[0].name, "Name");
+    EXPECT_EQ(ev[0].text, "ann  lee");  // inner spaces kept, the line's ends trimmed
+
+    zs::RegisterModuleTypes();
+    zs::Engine engine;
+    auto& field = engine.CreateObject("Name").AddComponent<zs::TextInput>();
+    field.maxLength = 5;
+    ScriptPlayer player(std::move(ev));
+    player.Attach(engine);
+    engine.Step();
+    EXPECT_EQ(field.text(), "ann  ");  // cut at the field's length
+    EXPECT_TRUE(engine.log().Contains("script line 2: no active text field named 'Gone' to type into"));
+    EXPECT_FALSE(engine.log().Contains("s3cret"));
 }
 
 // ---- runs -------------------------------------------------------------------------------------
@@ -303,7 +326,7 @@ TEST(SimRun, RefusalsExitWithUsageCode) {
     RunResult script = RunWith("badscript", {"--frames", "1"}, "1 press R1\n2 hold R1\n");
     EXPECT_EQ(script.code, kExitUsage);
     EXPECT_EQ(script.err, "zstreet: " + (zs::test::ScratchRoot() / "sim-badscript" / "s.txt").string() +
-                              ":2: unknown action 'hold' (press, release, tap or click)\n");
+                              ":2: unknown action 'hold' (press, release, tap, click or type)\n");
     EXPECT_TRUE(script.lines.empty());  // refused before the run started
 
     RunResult content = RunWith("nocontent", {"--frames", "1", "--content", "/nonexistent/zstreet"});

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/backend/sdl/SdlTextInput.h"
 #include "platform/camera/CameraRig.h"
 #include "platform/render/Parallax.h"
 #include "platform/render/ParticleSystem.h"
@@ -58,6 +59,7 @@ void SdlRenderer::Render(Engine& engine) {
     DrawItems(uiItems_, view, true);
     for (const VirtualButton* b : virtualButtons_) DrawVirtualButton(*b, view);
     for (const Text* t : uiTexts_) DrawText(*t, view, true);
+    DrawTextInputs(engine, renderer_, text_, view);
     DrawOverlay(engine);
     text_.EndFrame();
 }
