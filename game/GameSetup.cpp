@@ -13,6 +13,8 @@
 #include "game/flow/IntroScript.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/LevelManagerScript.h"
+#include "game/frontend/MainMenuStart.h"
+#include "game/heroes/SelectACharacter.h"
 #include "game/player/PlayerManager.h"
 #include "platform/base/Trace.h"
 #include "platform/content/Assets.h"
@@ -82,6 +84,10 @@ StartError StartGame(zs::Engine& engine, const StartOptions& o) {
     }
 
     ResetFlowStatics();
+    SelectACharacter::ResetStatics();
+    Links::current = o.links;
+    // A direct start goes straight into play; the menus boot only when no level is asked for.
+    MainMenuStart::bootAtStart = !direct;
     zs::ContentLoader::InstantiateScenes(engine);
     if (!direct) return {};
 

@@ -2,6 +2,8 @@
 // What the executable (desktop and `zstreet sim`) asks of the game.
 #include <string>
 
+#include "game/frontend/Links.h"
+
 namespace zs {
 class Engine;
 class TraceFields;
@@ -18,6 +20,7 @@ struct StartOptions {
     int hero = -1;          ///< hero number; -1 keeps the selected one
     bool survival = false;
     std::string levelFile;  ///< a level content file played in place of the level's table entry
+    Links links;            ///< the privacy, terms and store addresses the menus open
 };
 
 /// Why a start was refused (the executable words it for the user).
@@ -39,8 +42,9 @@ struct StartError {
     explicit operator bool() const { return kind != Kind::None; }
 };
 
-/// Builds the game scene in `engine` (content already loaded) and starts what `options` ask.
-/// A refusal leaves the run to be refused by the caller.
+/// Builds the game scene in `engine` (content already loaded) and starts what `options` ask: a
+/// level directly, or (without one) the menus, which boot 2 s later. A refusal leaves the run to
+/// be refused by the caller.
 StartError StartGame(zs::Engine& engine, const StartOptions& options);
 
 /// Adds the game's figures to the trace's final `end` line: coins, kills, stomps, completed, hero.

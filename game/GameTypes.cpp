@@ -19,6 +19,7 @@ void RegisterGameTypes() {
     RegisterPlayerTypes(r);
     RegisterPoolTypes(r);
     RegisterAudioTypes(r);
+    RegisterAdTypes(r);
     RegisterCameraTypes(r);
     RegisterHeroTypes(r);
     RegisterFrontendTypes(r);

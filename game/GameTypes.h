@@ -10,6 +10,7 @@ class TraceFields;
 
 namespace game {
 
+void RegisterAdTypes(zs::Registry& r);        // game/ads
 void RegisterAudioTypes(zs::Registry& r);     // game/audio
 void RegisterCameraTypes(zs::Registry& r);    // game/camera
 void RegisterEconomyTypes(zs::Registry& r);   // game/economy

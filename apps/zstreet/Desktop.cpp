@@ -11,15 +11,20 @@
 #include <memory>
 #include <string>
 
+#include "apps/zstreet/DesktopHost.h"
+#include "apps/zstreet/Sim.h"
 #include "platform/audio/Audio.h"
 #include "platform/backend/sdl/SdlAudio.h"
 #include "platform/backend/sdl/SdlInput.h"
 #include "platform/backend/sdl/SdlRenderer.h"
-#include "platform/content/Assets.h"
 #include "platform/backend/sdl/SdlTextInput.h"
+#include "platform/base/Files.h"
+#include "platform/content/Assets.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/Services.h"
+#include "platform/services/ads/LocalAdService.h"
+#include "platform/ui/VirtualButtons.h"
 
 namespace app {
 
@@ -133,6 +138,9 @@ int RunDesktop(const DesktopOptions& o, std::FILE* err) {
     zs::sdl::SdlTextInput textInput;  // text fields take their events first
 
     const std::unique_ptr<zs::Services> services = MakeServices(o.common, data.dir, screenshot);
+    const std::unique_ptr<zs::LocalAdService> ads = MakeAds(o.common);
+    // A picture run opens no browser: its addresses are traced like a headless run's.
+    DesktopHost host(renderer.get());
 
     zs::EngineConfig config;
     config.seed = o.common.seed;
@@ -141,6 +149,9 @@ int RunDesktop(const DesktopOptions& o, std::FILE* err) {
     config.framesPerSecond = kFramesPerSecond;
     zs::Engine engine(config);
     engine.SetServices(services.get());
+    engine.SetAds(ads.get());
+    host.SetLog(&engine.log());
+    if (!screenshot) engine.SetHost(&host);
     EchoLog(engine, err);
     // A store that cannot be saved does not stop the game: the player is told once and plays on.
     const std::string cannotSave = LoadStore(engine);
@@ -162,7 +173,27 @@ int RunDesktop(const DesktopOptions& o, std::FILE* err) {
         Say(err, bad);
         return kExitFailure;
     }
-    engine.SetFrameHook([&input](zs::Engine&) { input.ApplyClicks(); });
+    std::vector<ScriptEvent> events;
+    if (!o.scriptPath.empty()) {
+        std::string text;
+        if (const zs::ReadResult r = zs::ReadRegularFile(o.scriptPath, zs::kMaxScriptBytes, text); !r.ok()) {
+            Say(err, "script " + o.scriptPath + " " + r.message);
+            return kExitUsage;
+        }
+        if (std::string e = ParseScript(text, o.scriptPath, ScriptButtonNames(engine.input()), events);
+            !e.empty()) {
+            Say(err, e);
+            return kExitUsage;
+        }
+    }
+    ScriptPlayer script(std::move(events));
+    engine.SetFrameHook([&input, &script](zs::Engine& e) {
+        input.ApplyClicks();
+        script.ApplyDue(e);
+    });
+    // Escape is the back key, which the game reads (and quits on) once its store is flushed; only
+    // content without that button leaves quitting on Escape to the window.
+    const bool escapeQuitsHere = engine.input().FindDeclared("Back") == nullptr;
 
     if (screenshot) {
         // Simulated frames only: the picture is the same on every machine.
@@ -171,6 +202,7 @@ int RunDesktop(const DesktopOptions& o, std::FILE* err) {
             if (i == kNoticeFrames) view.SetNotice({});
             engine.Step();
             if (i % 120 == 0) SDL_PumpEvents();
+            if (engine.quitRequested()) break;
         }
         const bool ok = SaveScreenshot(renderer.get(), o.screenshotPath, error);
         engine.prefs().Save();
@@ -195,7 +227,8 @@ int RunDesktop(const DesktopOptions& o, std::FILE* err) {
         for (SDL_Event e; SDL_PollEvent(&e);) {
             if (textInput.Handle(e, engine, screen, windowW, windowH)) continue;
             if (e.type == SDL_QUIT) running = false;
-            if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) running = false;
+            if (escapeQuitsHere && e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_ESCAPE)
+                running = false;
             if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
                 const bool full = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
                 SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

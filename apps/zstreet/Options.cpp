@@ -9,6 +9,7 @@
 #include "platform/services/EmbeddedBackend.h"
 #include "platform/services/RemoteBackend.h"
 #include "platform/services/Services.h"
+#include "platform/services/ads/LocalAdService.h"
 
 namespace app {
 
@@ -180,6 +181,36 @@ bool ReadCommonOption(const std::string& name, ArgReader& in, CommonOptions& o, 
         if (FlagHasNoValue(name, in, error)) o.cloudAllowHttp = true;
         return true;
     }
+    if (name == "--ads") {
+        std::string v;
+        if (!in.Value(name, v, error)) return true;
+        if (v != "complete" && v != "skip" && v != "fail")
+            error = "--ads needs complete, skip or fail, got '" + v + "'";
+        else
+            o.ads = v;
+        return true;
+    }
+    if (name == "--ad-seconds") {
+        std::string v;
+        constexpr long long kMaxAdFrames = 3600LL * 120;
+        if (in.Value(name, v, error) &&
+            (!SecondsToFramesCeil(v, 120, o.adFrames) || o.adFrames > kMaxAdFrames))
+            error = "--ad-seconds needs a number of seconds from 0 to 3600, got '" + v + "'";
+        return true;
+    }
+    if (name == "--privacy-url" || name == "--terms-url" || name == "--store-url") {
+        std::string v;
+        if (!in.Value(name, v, error)) return true;
+        if (!game::IsOpenableUrl(v)) {
+            error = name + " needs an http:// or https:// address without spaces or quotes, got '" + v + "'";
+            return true;
+        }
+        std::string& slot = name == "--privacy-url" ? o.start.links.privacy
+                            : name == "--terms-url" ? o.start.links.terms
+                                                    : o.start.links.store;
+        slot = v;
+        return true;
+    }
     return false;
 }
 
@@ -218,6 +249,9 @@ std::string ParseDesktopOptions(const std::vector<std::string>& args, DesktopOpt
         } else if (name == "--frames") {
             if (in.Value(name, v, err) && !ParseInt(v, 1, std::numeric_limits<int>::max(), out.frames))
                 err = "--frames needs a positive whole number, got '" + v + "'";
+        } else if (name == "--script") {
+            if (in.Value(name, out.scriptPath, err) && out.scriptPath.empty())
+                err = "--script needs a file name";
         } else {
             return false;
         }
@@ -264,9 +298,16 @@ std::string UsageText() {
            "  --cloud URL         accounts and cloud saves on a zstreet-cloud server (https://HOST:PORT);\n"
            "                      default: the embedded store DIR/cloud.db in the data folder\n"
            "  --cloud-allow-http  allow plain http to a --cloud server that is not on this machine\n"
+           "  --ads complete|skip|fail\n"
+           "                      what the local ad service reports for a rewarded video (default complete)\n"
+           "  --ad-seconds S      how long its rewarded video plays (default 5)\n"
+           "  --privacy-url URL   the privacy-policy page the menus open (http:// or https://)\n"
+           "  --terms-url URL     the terms page\n"
+           "  --store-url URL     the game's store page (the rate button)\n"
            "options of the desktop game:\n"
            "  --fullscreen        full screen at the desktop's resolution\n"
            "  --window WxH        window size in pixels (default 1280x720)\n"
+           "  --script FILE       timed presses and clicks, as sim reads them\n"
            "options of sim:\n"
            "  --seconds S         simulated seconds to run, 120 frames each (default 10)\n"
            "  --frames N          frames to run (instead of --seconds)\n"
@@ -304,6 +345,16 @@ std::unique_ptr<zs::Services> MakeServices(const CommonOptions& o, const std::st
     return std::make_unique<zs::Services>(std::move(backend), deterministic
                                                                   ? zs::ServiceQueue::Mode::Deterministic
                                                                   : zs::ServiceQueue::Mode::Prompt);
+}
+
+std::unique_ptr<zs::LocalAdService> MakeAds(const CommonOptions& o) {
+    zs::LocalAdSettings settings;
+    settings.outcome = o.ads == "skip"   ? zs::AdOutcome::Skip
+                       : o.ads == "fail" ? zs::AdOutcome::Fail
+                                         : zs::AdOutcome::Complete;
+    settings.framesPerSecond = 120;
+    settings.showSeconds = static_cast<double>(o.adFrames) / settings.framesPerSecond;
+    return std::make_unique<zs::LocalAdService>(settings);
 }
 
 bool PrepareDataDir(const CommonOptions& o, DataDir& out, std::string& error) {

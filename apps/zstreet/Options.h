@@ -18,6 +18,7 @@ namespace zs {
 class Engine;
 class Services;
 class ServiceBackend;
+class LocalAdService;
 }  // namespace zs
 
 namespace app {
@@ -64,10 +65,14 @@ struct CommonOptions {
     std::string cloudUrl;
     /// Allows plain http to a cloud server that is not on this machine.
     bool cloudAllowHttp = false;
+    /// What the local ad service reports for a rewarded video: "complete", "skip" or "fail".
+    std::string ads = "complete";
+    /// How long its video plays, in frames at 120 per second (default 5 s).
+    long long adFrames = 5 * 120;
 };
 
 /// Reads one of the common options (--data-dir, --seed, --level, --cutscene, --hero, --content,
-/// --cloud, --cloud-allow-http).
+/// --cloud, --cloud-allow-http, --ads, --ad-seconds, --privacy-url, --terms-url, --store-url).
 /// Returns false when `name` is not one of them; sets `error` when its value is refused.
 bool ReadCommonOption(const std::string& name, ArgReader& in, CommonOptions& o, std::string& error);
 /// Cross-option checks of the common options ("--cutscene" needs "--level").
@@ -91,6 +96,8 @@ struct DesktopOptions {
     /// Hidden, for checking the picture: run `frames` frames, save the last one as a BMP, exit.
     std::string screenshotPath;
     long long frames = -1;  ///< -1: run until the window is closed
+    /// Timed presses and clicks, as `zstreet sim --script` reads them (demos, pictures of screens).
+    std::string scriptPath;
 };
 
 /// Reads the desktop game's arguments. Returns "" or the one-line reason they are refused.
@@ -137,6 +144,9 @@ std::unique_ptr<zs::ServiceBackend> ChooseCloudBackend(const std::optional<std::
 /// `dataDir`. Results arrive deterministically (sim) or as soon as they are ready (desktop).
 std::unique_ptr<zs::Services> MakeServices(const CommonOptions& o, const std::string& dataDir,
                                            bool deterministic);
+/// The run's rewarded-video service: the local one, reporting what `o.ads` says after
+/// `o.adFrames` frames of video.
+std::unique_ptr<zs::LocalAdService> MakeAds(const CommonOptions& o);
 /// Both of the above.
 int BootGame(zs::Engine& engine, const CommonOptions& o, std::string& error);
 /// How a refused start reads to the person who gave the command line.

@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/Services.h"
+#include "platform/services/ads/LocalAdService.h"
 #include "platform/ui/UIManager.h"
 #include "platform/ui/VirtualButtons.h"
 
@@ -210,6 +211,7 @@ int RunSim(const SimOptions& o, std::FILE* err) {
 
     // Declared before the engine, which delivers their results, so that they outlive it.
     const std::unique_ptr<zs::Services> services = MakeServices(o.common, data.dir, true);
+    const std::unique_ptr<zs::LocalAdService> ads = MakeAds(o.common);
 
     zs::EngineConfig config;
     config.seed = o.common.seed;
@@ -218,6 +220,7 @@ int RunSim(const SimOptions& o, std::FILE* err) {
     config.framesPerSecond = kSimFramesPerSecond;
     zs::Engine engine(config);
     engine.SetServices(services.get());
+    engine.SetAds(ads.get());
     // The trace file is only written once the run has started: a refused run leaves it alone.
     if (!o.tracePath.empty() && !engine.trace().OpenPending(o.tracePath, &error)) {
         Say(err, error);
@@ -252,12 +255,18 @@ int RunSim(const SimOptions& o, std::FILE* err) {
     }
     ScriptPlayer player(std::move(events));
     player.Attach(engine);
-    for (long long i = 0; i < o.frames; ++i) engine.Step();
+    // Any quit of the game (the exit control, a declined policy, the back key) ends the run at
+    // once, after the frame that asked for it.
+    long long ran = 0;
+    while (ran < o.frames && !engine.quitRequested()) {
+        engine.Step();
+        ++ran;
+    }
     engine.SetFrameHook({});
 
     zs::TraceFields end;
-    end.Set("frames", o.frames);
-    end.Set("seconds", EndSeconds(o.frames));
+    end.Set("frames", ran);
+    end.Set("seconds", EndSeconds(ran));
     game::AddEndFields(engine, end);
     engine.trace().Emit("end", end);
     engine.trace().Close();

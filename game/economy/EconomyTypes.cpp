@@ -1,7 +1,8 @@
-// Content names of the coin ledger's components.
+// Content names of the coin ledger's components and of the coin pickups.
 #include "game/GameTypes.h"
 #include "game/economy/Coins.h"
 #include "game/economy/CoinsToEarn.h"
+#include "game/economy/GoldCoin.h"
 #include "platform/core/Registry.h"
 
 namespace game {
@@ -40,6 +41,10 @@ void RegisterEconomyTypes(zs::Registry& r) {
         .Op("PlayTimeline", &Coins::PlayTimeline)
         .Op("StopTimeline", &Coins::StopTimeline);
     r.Add<CoinsToEarn>("CoinsToEarn").Field("textCoinsToE", &CoinsToEarn::textCoinsToE);
+    r.Add<GoldCoin>("GoldCoin").Field("rbG", &GoldCoin::rbG);
+    r.Add<CoinSpawner>("CoinSpawner")
+        .Field("spawnPoints", &CoinSpawner::spawnPoints)
+        .Op("SpawnCoins", &CoinSpawner::SpawnCoins);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/Services.h"
+#include "platform/services/ads/AdService.h"
 #include "platform/ui/UIManager.h"
 #include "platform/ui/VirtualButtons.h"
 
@@ -66,6 +67,7 @@ void Engine::Step() {
     time().Advance(dt, time().frameCount() + 1);
     // 0. services
     if (services_) services_->DeliverDue(time().frameCount());
+    if (ads_) ads_->DeliverDue(time().frameCount());
     if (frameHook_) frameHook_(*this);
 
     // 1. input

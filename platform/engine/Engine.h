@@ -2,7 +2,8 @@
 // The engine: the scene, the services every component reaches, and the frame order.
 //
 // Frame order (Engine::Step), fixed:
-//   0. services       results of account and cloud calls due this frame (see SetServices)
+//   0. services       results of account and cloud calls due this frame (see SetServices), then
+//                     the ad service's notifications due this frame (see SetAds)
 //   1. input          virtual buttons latch pressed / released edges for this frame
 //   2. physics steps  zero or more fixed steps of 1/120 s of scaled time; each step runs
 //                     FixedUpdate, the Box2D step, then contact and trigger callbacks
@@ -20,6 +21,7 @@
 #include <string>
 
 #include "platform/core/Scene.h"
+#include "platform/engine/AppHost.h"
 
 namespace zs {
 
@@ -33,6 +35,7 @@ class Audio;
 class Prefs;
 class Assets;
 class Services;
+class AdService;
 
 /// Draws a frame; implemented by the SDL backend, absent in headless runs.
 class RenderBackend {
@@ -77,6 +80,17 @@ class Engine : public Scene {
     /// by the caller; must outlive the engine's run.
     void SetServices(Services* s) { services_ = s; }
     Services* services() const { return services_; }
+    /// The rewarded-video ad service of this run, or null (none: a request simply gets no
+    /// video). Step delivers its due notifications right after the account and cloud results.
+    /// Owned by the caller; must outlive the engine's run.
+    void SetAds(AdService* ads) { ads_ = ads; }
+    AdService* ads() const { return ads_; }
+    /// What the program running the game offers (opening addresses, screen size ...). The
+    /// engine's own headless host serves until SetHost; null goes back to it. Owned by the caller.
+    void SetHost(AppHost* host) { host_ = host ? host : &headlessHost_; }
+    AppHost& host() { return *host_; }
+    /// The built-in host (tests set its screen size).
+    HeadlessHost& headlessHost() { return headlessHost_; }
 
     // ---- running ---------------------------------------------------------------------------
     /// Runs one frame of 1/fps seconds of real time.
@@ -107,6 +121,9 @@ class Engine : public Scene {
     std::unique_ptr<Assets> assets_;
     RenderBackend* renderer_ = nullptr;
     Services* services_ = nullptr;
+    AdService* ads_ = nullptr;
+    HeadlessHost headlessHost_{trace()};
+    AppHost* host_ = &headlessHost_;
     std::function<void(Engine&)> frameHook_;
     bool quitRequested_ = false;
     double physicsAccumulator_ = 0;

@@ -78,6 +78,18 @@ TEST(SimOptions, AcceptsEveryOptionAndKeepsDefaults) {
     EXPECT_EQ(s.common.start.hero, 0);
 }
 
+TEST(SimOptions, AdsAndAddressesAreSettings) {
+    SimOptions o;
+    EXPECT_EQ(o.common.ads, "complete");
+    EXPECT_EQ(o.common.adFrames, 600);
+    EXPECT_EQ(o.common.start.links.privacy, "https://zstreet.example.org/privacy");
+    ASSERT_EQ(
+        ParseSimOptions(Split("--ads skip --ad-seconds 0.5 --store-url https://store.example.com/z"), o), "");
+    EXPECT_EQ(o.common.ads, "skip");
+    EXPECT_EQ(o.common.adFrames, 60);
+    EXPECT_EQ(o.common.start.links.store, "https://store.example.com/z");
+}
+
 TEST(SimOptions, SecondsBecomeWholeFrames) {
     struct Case {
         const char* seconds;
@@ -119,6 +131,13 @@ TEST(SimOptions, RefusesBadCommandLines) {
         {"--trace --seed 3", "--trace needs a value"},
         {"--survival=1", "--survival takes no value"},
         {"--script", "--script needs a value"},
+        {"--ads maybe", "--ads needs complete, skip or fail, got 'maybe'"},
+        {"--ads", "--ads needs a value"},
+        {"--ad-seconds -1", "--ad-seconds needs a number of seconds from 0 to 3600, got '-1'"},
+        {"--ad-seconds 3601", "--ad-seconds needs a number of seconds from 0 to 3600"},
+        {"--privacy-url file:///etc/passwd", "--privacy-url needs an http:// or https:// address"},
+        {"--terms-url https://a\"b", "--terms-url needs an http:// or https:// address"},
+        {"--store-url javascript:alert(1)", "--store-url needs an http:// or https:// address"},
     };
     for (auto& c : cases) {
         SimOptions o;

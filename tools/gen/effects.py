@@ -49,9 +49,10 @@ def effects():
         core.obj("Explosion2D", [burst(24, 0.6, 6, 0.3, -1, "#ff7b00"), {"type": "ReturnExplToPool"},
                                  {"type": "DeactivateAfter", "lifetime": 1.0}]),
         core.obj("Coin2D", [
-            {"type": "Rigidbody2D", "gravityScale": 2, "freezeRotation": True},
+            {"type": "Rigidbody2D", "gravityScale": 2, "mass": 5, "freezeRotation": True},
             {"type": "CircleCollider2D", "radius": 0.25, "bounciness": 0.4},
             core.shape([0.5, 0.5], "#ffd700", 8, "Circle"),
+            {"type": "GoldCoin", "rbG": core.ref("")},
         ], [core.obj("Pickup", [{"type": "CircleCollider2D", "radius": 0.4, "isTrigger": True}])], layer="Coin"),
         core.obj("CoinEff2D", [burst(10, 0.5, 2.5, 0.1, 0, "#fff799"), {"type": "ReturnCoinEffToPool"}]),
         core.obj("Jump2D", [burst(8, 0.4, 1.8, 0.16, 1, "#c8b89a", spread=160), {"type": "ReturnJump"}]),

@@ -1,9 +1,11 @@
 """Heroes (content/player/heroes.json): "Hero Base", the whole hero with an assault rifle; one
 template per other weapon ("Hero Base Shotgun", ...), each an instance of "Hero Base" that changes
-the firearm; and "Hero 0" ... "Hero N", instances of their weapon's base that set what differs
-(palette, voice). Only "Hero N" are played: the base templates are never placed by themselves.
+the firearm; and "Hero 0" ... "Hero 28", instances of their weapon's base that set what differs
+(palette, figure look, the weapon's own tuning, voice). Only "Hero N" are played: the base
+templates are never placed by themselves.
 
-A new hero is one row of HEROES; a new weapon one entry of WEAPONS (with what it adds to the gun)."""
+A new hero is one row of HEROES (and of ROSTER: its name and price); a new weapon one entry of
+WEAPONS (with what it adds to the gun)."""
 from . import core
 
 GUN = "Figure/Body/ArmR/Gun"
@@ -131,7 +133,123 @@ HEROES = [
     (5, "Shotgun", ("#283747", "#d35400", "#5c3a21", "#000000"), None),
     (6, "Revolver", ("#4a235a", "#16a085", "#e0ac69", "#7f8c8d"), None),
     (7, "SMG", ("#2d3436", "#e84393", "#f1c27d", "#fdcb6e"), None),
+    (8, "Rifle", ("#1c1c1c", "#f5f5f5", "#ffe0bd", "#f0f0f0"), "Hero8"),
+    (9, "Shotgun", ("#5d4037", "#455a64", "#a1665e", "#3e2723"), "Hero9"),
+    (10, "Revolver", ("#6a1b9a", "#ffb300", "#7d4a2d", "#9e9e9e"), "Hero10"),
+    (11, "SMG", ("#37474f", "#ff7043", "#f3c9a5", "#ffca28"), "Hero11"),
+    (12, "Rifle", ("#263238", "#d32f2f", "#c68642", "#ff5722"), "Hero12"),
+    (13, "Shotgun", ("#424242", "#607d8b", "#e0ac69", "#212121"), "Hero13"),
+    (14, "Revolver", ("#3e2723", "#795548", "#f1c27d", "#bdbdbd"), "Hero14"),
+    (15, "SMG", ("#880e4f", "#f06292", "#8d5524", "#1a1a1a"), "Hero15"),
+    (16, "Rifle", ("#0d47a1", "#00bcd4", "#ffdbac", "#6d4c41"), "Hero16"),
+    (17, "Shotgun", ("#33691e", "#8bc34a", "#5c3a21", "#000000"), "Hero17"),
+    (18, "Revolver", ("#000000", "#b71c1c", "#e0ac69", "#111111"), "Hero18"),
+    (19, "SMG", ("#eceff1", "#4caf50", "#f1c27d", "#795548"), "Hero19"),
+    (20, "Rifle", ("#4a148c", "#ce93d8", "#a1665e", "#e91e63"), "Hero20"),
+    (21, "Shotgun", ("#3b3b3b", "#9e9d24", "#c68642", "#4e342e"), "Hero21"),
+    (22, "Revolver", ("#ad1457", "#ffeb3b", "#ffe0bd", "#ff80ab"), "Hero22"),
+    (23, "SMG", ("#1b5e20", "#a5d6a7", "#8d5524", "#263238"), "Hero23"),
+    (24, "Rifle", ("#5d4037", "#ffffff", "#5c3a21", "#eeeeee"), "Hero24"),
+    (25, "Shotgun", ("#212121", "#fafafa", "#f3c9a5", "#5d4037"), "Hero25"),
+    (26, "Revolver", ("#1a237e", "#7986cb", "#ffdbac", "#b0bec5"), "Hero26"),
+    (27, "SMG", ("#bf360c", "#ff9800", "#e0ac69", "#3e2723"), "Hero27"),
+    (28, "Rifle", ("#311b92", "#ffd700", "#7d4a2d", "#9c27b0"), "Hero28"),
 ]
+
+# Hero number, name, coin cost. Heroes 0 and 7 are free; the hero pages hold six heroes each.
+ROSTER = [
+    (0, "Dre", 0), (1, "Knuckles", 150), (2, "Lola", 200), (3, "Tiny", 250), (4, "Sarge", 300),
+    (5, "Big Mo", 400), (6, "Viper", 500), (7, "Kiki", 0), (8, "Ghost", 600), (9, "Rook", 650),
+    (10, "Mama Jo", 700), (11, "Dutch", 750), (12, "Blaze", 800), (13, "Nails", 900), (14, "Professor", 1000),
+    (15, "Rita", 1100), (16, "Skater", 1200), (17, "Crusher", 1300), (18, "Ace", 1400), (19, "Doc", 1500),
+    (20, "Juno", 1600), (21, "Tank", 1800), (22, "Pixie", 2000), (23, "Hawk", 2200), (24, "Moses", 2500),
+    (25, "Chef", 2800), (26, "Luna", 3200), (27, "Rex", 3600), (28, "Queenie", 4000),
+]
+FREE_HEROES = (0, 7)
+
+# How each hero looks beyond its palette (what the presentation draws from FigureLook): build,
+# hair, headwear, accent colour, extras (glasses, beard, scar), height, head scale.
+LOOKS = {
+    0: ("Normal", "Short", "Cap", "#f1c40f", ()),
+    1: ("Heavy", "Bald", "None", "#2ecc71", ("beard",)),
+    2: ("Slim", "Ponytail", "None", "#e67e22", ()),
+    3: ("Small", "Afro", "Beanie", "#9b59b6", ("glasses",)),
+    4: ("Normal", "Short", "Helmet", "#3498db", ("scar",)),
+    5: ("Heavy", "Short", "Bandana", "#e74c3c", ("beard",)),
+    6: ("Slim", "Long", "Hat", "#1abc9c", ()),
+    7: ("Small", "Ponytail", "Cap", "#fd79a8", ("glasses",)),
+    8: ("Slim", "Long", "Hood", "#eceff1", ()),
+    9: ("Heavy", "Bald", "Beanie", "#90a4ae", ("beard", "scar")),
+    10: ("Normal", "Afro", "Bandana", "#ffb300", ("glasses",)),
+    11: ("Small", "Mohawk", "None", "#ff7043", ()),
+    12: ("Normal", "Mohawk", "None", "#ff3d00", ("scar",)),
+    13: ("Heavy", "Short", "Helmet", "#b0bec5", ()),
+    14: ("Slim", "Bald", "Hat", "#a1887f", ("glasses", "beard")),
+    15: ("Slim", "Long", "Cap", "#f06292", ()),
+    16: ("Small", "Short", "Helmet", "#00e5ff", ()),
+    17: ("Heavy", "Mohawk", "Bandana", "#c6ff00", ("beard",)),
+    18: ("Normal", "Short", "Hat", "#ff1744", ("glasses",)),
+    19: ("Normal", "Short", "None", "#69f0ae", ("glasses", "beard")),
+    20: ("Slim", "Ponytail", "Beanie", "#ea80fc", ()),
+    21: ("Heavy", "Bald", "Helmet", "#afb42b", ("scar",)),
+    22: ("Small", "Afro", "None", "#ffeb3b", ()),
+    23: ("Normal", "Short", "Hood", "#a5d6a7", ("scar",)),
+    24: ("Normal", "Long", "None", "#ffffff", ("beard",)),
+    25: ("Heavy", "Short", "Hat", "#fafafa", ("beard",)),
+    26: ("Slim", "Long", "Hood", "#7986cb", ()),
+    27: ("Normal", "Mohawk", "Cap", "#ff9800", ("glasses",)),
+    28: ("Normal", "Afro", "Hat", "#ffd700", ()),
+}
+BASE_LOOK = LOOKS[0]
+
+# The own tuning of the weapon of heroes 8 ... 28 (heroes 0 ... 7 carry their base weapon as it
+# is): its name, fire rate, magazine, recoil, accuracy, muzzle velocity, and the gun's length and
+# stock colour.
+WEAPON_TUNING = {
+    8: ("Marksman", 320, 25, 0.05, 0.97, 70, 1.25, "#2f3b2f"),
+    9: ("Sawn-off", 90, 4, 0.16, 0.5, 45, 0.95, "#4e342e"),
+    10: ("Magnum", 220, 6, 0.14, 0.98, 62, 0.7, "#c0c0c8"),
+    11: ("Buzzer", 900, 36, 0.03, 0.8, 55, 0.75, "#263238"),
+    12: ("Blazer", 500, 45, 0.07, 0.88, 58, 1.05, "#8b2500"),
+    13: ("Breacher", 75, 7, 0.13, 0.58, 48, 1.3, "#37474f"),
+    14: ("Old Iron", 260, 6, 0.1, 0.95, 52, 0.65, "#8d6e63"),
+    15: ("Viperlash", 760, 32, 0.04, 0.84, 57, 0.8, "#ad1457"),
+    16: ("Skyline", 420, 38, 0.05, 0.93, 66, 1.15, "#006064"),
+    17: ("Crusher", 65, 5, 0.18, 0.55, 44, 1.35, "#33691e"),
+    18: ("Ace of Spades", 320, 6, 0.09, 0.97, 58, 0.6, "#1a1a1a"),
+    19: ("Scalpel", 680, 28, 0.035, 0.9, 60, 0.78, "#e0e0e0"),
+    20: ("Nova", 460, 40, 0.06, 0.91, 63, 1.1, "#6a1b9a"),
+    21: ("Tank Buster", 55, 8, 0.2, 0.6, 50, 1.4, "#5f5f1f"),
+    22: ("Sparkle", 280, 8, 0.08, 0.93, 54, 0.62, "#f48fb1"),
+    23: ("Falcon", 820, 34, 0.035, 0.86, 59, 0.82, "#2e7d32"),
+    24: ("Prophet", 380, 30, 0.05, 0.95, 68, 1.2, "#d7ccc8"),
+    25: ("Cleaver", 80, 6, 0.15, 0.62, 47, 1.25, "#9e9e9e"),
+    26: ("Moonshot", 240, 6, 0.11, 0.99, 64, 0.72, "#3949ab"),
+    27: ("Hothead", 950, 40, 0.03, 0.78, 56, 0.8, "#e65100"),
+    28: ("Crown", 550, 50, 0.05, 0.92, 65, 1.15, "#b8860b"),
+}
+
+# The voice of heroes 8 ... 28: synth voice, base frequency, length of the jump and talk lines.
+VOICES = {
+    8: ("blip", 700, 0.5), 9: ("tone", 180, 0.7), 10: ("chord", 330, 0.55), 11: ("blip", 820, 0.4),
+    12: ("tone", 240, 0.6), 13: ("tone", 150, 0.8), 14: ("chord", 210, 0.7), 15: ("blip", 760, 0.45),
+    16: ("blip", 880, 0.35), 17: ("tone", 130, 0.8), 18: ("chord", 270, 0.6), 19: ("tone", 300, 0.5),
+    20: ("blip", 640, 0.5), 21: ("tone", 120, 0.9), 22: ("blip", 960, 0.35), 23: ("chord", 360, 0.5),
+    24: ("tone", 200, 0.75), 25: ("chord", 190, 0.7), 26: ("blip", 580, 0.55), 27: ("tone", 280, 0.45),
+    28: ("chord", 420, 0.6),
+}
+
+
+def voice_clips(n):
+    """The four clips of hero n's own voice group."""
+    voice, freq, length = VOICES[n]
+    return [(f"Hero{n}Jump1", "blip", freq * 2, 0.12), (f"Hero{n}Jump2", "blip", round(freq * 2.3), 0.12),
+            (f"Hero{n}Talk1", voice, freq, length), (f"Hero{n}Talk2", voice, round(freq * 1.15), round(length * 0.8, 3))]
+
+
+def voice_group(key):
+    """The jump and talk clips of a voice group ("Hero12": hero 12's own)."""
+    return {"jump": [f"{key}Jump1", f"{key}Jump2"], "talk": [f"{key}Talk1", f"{key}Talk2"]}
 
 CLIPS = [
     ("HeroJump1", "blip", 520, 0.12), ("HeroJump2", "blip", 600, 0.12),
@@ -244,6 +362,25 @@ def _views():
     ], position=[0, 0])
 
 
+def _look_values(n, palette):
+    """The FigureLook fields of hero n, by set key."""
+    build, hair, headwear, accent, extras = LOOKS[n]
+    values = {"FigureLook.build": build, "FigureLook.hair": hair, "FigureLook.headwear": headwear,
+              "FigureLook.skin": palette["skin"], "FigureLook.hairColor": palette["hair"],
+              "FigureLook.shirt": palette["shirt"], "FigureLook.pants": palette["pants"], "FigureLook.accent": accent,
+              "FigureLook.glasses": "glasses" in extras, "FigureLook.beard": "beard" in extras,
+              "FigureLook.scar": "scar" in extras}
+    values["FigureLook.width"] = {"Slim": 0.9, "Normal": 1.0, "Heavy": 1.2, "Small": 0.95}[build]
+    return values
+
+
+def figure_look(n, palette):
+    """The FigureLook component of hero n."""
+    comp = {"type": "FigureLook", "kind": "Hero", "height": 1.9, "headScale": 1.0}
+    comp.update({k.split(".", 1)[1]: v for k, v in _look_values(n, palette).items()})
+    return comp
+
+
 def hero_base():
     w = RIFLE
     controller = {
@@ -271,6 +408,7 @@ def hero_base():
         {"type": "WeaponControls"},
         {"type": "GrowTween", "toScale": 1.5, "duration": 0.4},
         controller,
+        figure_look(0, BASE_PALETTE),
     ]
     kick_dust = {"type": "ParticleSystem", "loop": False, "duration": 0.08, "playOnAwake": False, "rate": 0,
                  "burst": 6, "lifetime": 0.35, "speed": 1.4, "angle": 120, "spread": 80, "gravity": 2,
@@ -334,23 +472,60 @@ def _voice_values(voice):
     return {"VQCharacterController.jumpSounds": voice["jump"], "VQCharacterController.sTalks": voice["talk"]}
 
 
+def _tuning_values(n, w):
+    """What hero n's own weapon changes on its base weapon, by set key."""
+    if n not in WEAPON_TUNING:
+        return {}
+    name, rpm, capacity, recoil, accuracy, velocity, length, stock = WEAPON_TUNING[n]
+    fire = f"{GUN}/Firearm.Params."
+    values = {fire + "Name": name, fire + "FireRateInMinute": rpm, fire + "MagazineCapacity": capacity,
+              fire + "Recoil": recoil, fire + "Accuracy": accuracy, fire + "MuzzleVelocity": velocity,
+              f"{GUN}/Stock/ShapeRenderer.size": [length, w.height], f"{GUN}/Stock/ShapeRenderer.color": stock,
+              f"{GUN}/Slide/ShapeRenderer.size": [round(length / 2, 3), round(w.height * 0.4, 3)]}
+    return values
+
+
 def hero(n, weapon, palette, voice):
+    w = WEAPON[weapon]
     base = "Hero Base" if weapon == RIFLE.key else f"Hero Base {weapon}"
     colours = dict(zip(("pants", "shirt", "skin", "hair"), palette))
     values = _palette_values(colours)
-    values.update(_voice_values(voice or BASE_VOICE))
+    values.update(_voice_values(voice_group(voice) if voice else BASE_VOICE))
     values["KickDust/ParticleSystem.seed"] = n  # each hero's dust differs a little
+    values.update(_look_values(n, colours))
     base_values = _palette_values(BASE_PALETTE)
     base_values.update(_voice_values(BASE_VOICE))
     base_values["KickDust/ParticleSystem.seed"] = 0
-    return core.instance(base, name=f"Hero {n}", set=_differences(values, base_values))
+    base_values.update(_look_values(0, BASE_PALETTE))
+    base_values.update(_weapon_values(w))
+    values.update(_tuning_values(n, w))
+    at = {}
+    if n in WEAPON_TUNING:
+        # The muzzle sits at the end of this hero's own barrel.
+        at[f"{GUN}/Muzzle"] = {"position": [round(WEAPON_TUNING[n][6] / 2 + 0.05, 3), 0.02]}
+    return core.instance(base, name=f"Hero {n}", set=_differences(values, base_values), at=at or None)
+
+
+def palette(n):
+    """Hero n's palette: pants, shirt, skin, hair."""
+    return dict(zip(("pants", "shirt", "skin", "hair"), HEROES[n][2]))
+
+
+def weapon_name(n):
+    """The name of hero n's weapon (its own, or its base weapon's)."""
+    if n in WEAPON_TUNING:
+        return WEAPON_TUNING[n][0]
+    return WEAPON[HEROES[n][1]].params["Name"]
 
 
 def generate():
     assert [h[0] for h in HEROES] == list(range(len(HEROES))), "hero numbers run from 0 without gaps"
+    assert [r[0] for r in ROSTER] == list(range(len(HEROES))), "every hero has a roster row"
+    assert all(ROSTER[n][2] == 0 for n in FREE_HEROES)
     templates = [hero_base()] + [weapon_base(w) for w in WEAPONS if w is not RIFLE]
     templates += [hero(*h) for h in HEROES]
-    core.output("player/heroes.json", {"clips": [core.clip(*c) for c in CLIPS], "templates": templates})
+    clips = list(CLIPS) + [c for h in HEROES if h[3] for c in voice_clips(h[0])]
+    core.output("player/heroes.json", {"clips": [core.clip(*c) for c in clips], "templates": templates})
 
 
 def hero_count():

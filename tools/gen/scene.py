@@ -13,6 +13,8 @@ Family modules add to the scene without editing this file:
 after its own, and objects (dicts with "name" or "instance"), which become children of "Managers".
 `contribute_screens(fn)`: fn() returns screen objects (core.ui), added under "Screens".
 `contribute_objects(fn)`: fn() returns objects added at the top of "Game", after its own.
+`contribute_into(path, fn)`: fn() returns components and objects added to the screen object at
+`path` below "Screens" ("InGame", "LevelComplete/RatePanel"), after its own.
 Contributions keep the order their modules were imported in (alphabetical)."""
 from . import core, sounds, table
 
@@ -31,6 +33,8 @@ CONTROLS = [
     ("D1", "DASH", ["Left Shift"], ["b"]),
     ("Jump", "FIRE", ["Z", "J", "Left Ctrl"], ["x", "rightshoulder"]),
     ("Reload", "RELOAD", ["R"], ["y"]),
+    # The back key: quits the game from any screen (ApplicationSet).
+    ("Back", "BACK", ["Escape"], ["back"]),
 ]
 
 PLACES = ["Burbs", "Kerb", "Projects", "Gas Station", "Graveyard", "Back Alley", "Main Drag",
@@ -50,7 +54,7 @@ def intro_line(n):
     return f"Level {n} - {place}: {LINES_A[(n * 7) % len(LINES_A)]}, {LINES_B[(n * 3) % len(LINES_B)]}"
 
 
-_managers, _screens, _objects = [], [], []
+_managers, _screens, _objects, _into = [], [], [], []
 
 
 def contribute_managers(fn):
@@ -69,6 +73,27 @@ def contribute_objects(fn):
     """fn() -> objects to go at the top of "Game"."""
     _objects.append(fn)
     return fn
+
+
+def contribute_into(path, fn):
+    """fn() -> components and objects for the screen object at `path` below "Screens"."""
+    _into.append((path, fn))
+    return fn
+
+
+def _add_into(screen_list):
+    for path, fn in _into:
+        names = path.split("/")
+        found = next((o for o in screen_list if o.get("name") == names[0]), None)
+        for name in names[1:]:
+            found = found and next((c for c in found.get("children", []) if c.get("name") == name), None)
+        if found is None:
+            raise ValueError(f"contribute_into: no screen object '{path}'")
+        components, objects = _split(fn())
+        if components:
+            found.setdefault("components", []).extend(components)
+        if objects:
+            found.setdefault("children", []).extend(objects)
 
 
 def _collected(fns):
@@ -96,6 +121,8 @@ def managers():
          "Cutscenes": [core.template(f"Cutscene {c}") for c in range(0, table.CUTSCENE_COUNT)]},
         {"type": "Coins", "coinsDisplay": core.ref("Screens/InGame/CoinsText"),
          "coinsDisplay2": core.ref("Screens/LevelComplete/CoinsText"),
+         "coinsDisplay3": core.ref("Screens/MainMenu/CoinsTag/CoinsText"),
+         "coinsDisplay4": core.ref("Screens/PlayerSelect/CoinsTag/CoinsText"),
          "zombieKillsDisplay": core.ref("Screens/InGame/KillsText"),
          "headStompsDisplay": core.ref("Screens/InGame/StompsText"),
          "Star1": core.ref("Screens/LevelComplete/Star1"), "Star2": core.ref("Screens/LevelComplete/Star2"),
@@ -109,10 +136,6 @@ def managers():
         {"type": "CameraShakeManager", **{f"screenShake{i}": core.ref(s) for i, s in enumerate(shakes, 1)}},
         {"type": "HitStop"},
         {"type": "StopWatcher", "stopwatchText": core.ref("Screens/InGame/TimeText")},
-        {"type": "UnlockManager"},
-        {"type": "CharacterManager"},
-        {"type": "MainMenuStart"},
-        {"type": "UnlockLevelsScript"},
         {"type": "DelayForElements"},
         {"type": "ObjectPoolZombie"},
     ]
@@ -164,12 +187,11 @@ def screens():
         core.ui("DriveByBlackout", [core.shape(full, "#000000", 92)]),
         core.ui("EnergyStrikeBlast", [core.shape([12, 12], "#80e0ff80", 97, "Circle")], hide_after=1.0),
         core.ui("StarHeadStomp", [core.shape([1.5, 1.5], "#ffd700", 97, "Circle")], hide_after=1.0),
-        core.ui("MainMenu", [], [core.text("MenuTitle", "ZStreet", (0, 2), 56)]),
-        core.ui("TitleHolderElement"),
-        core.ui("PlayerSelect", [], [core.text("PlayerSelectTitle", "Pick your hero", (0, 3), 40)]),
-        core.ui("LevelSelect", [], [core.text("LevelSelectTitle", "Levels", (0, 3), 40)]),
     ]
-    return core.obj("Screens", [], own + _collected(_screens))
+    # The menu screens (main menu, hero selection, level select ...) come from frontend.py.
+    screen_list = own + _collected(_screens)
+    _add_into(screen_list)
+    return core.obj("Screens", [], screen_list)
 
 
 def game_scene():

@@ -92,8 +92,9 @@ class Contributions(unittest.TestCase):
             scene._managers.pop()
             scene._screens.pop()
         level7 = core.loads(files["levels/level-007.json"])["templates"][0]
-        # The level's own end trigger first; this contributor's coin after the real families' placements.
-        self.assertEqual(level7["children"][0].get("name"), "EndTrigger")
+        # The level's own end trigger first, the contribution last (after the game's own modules').
+        names = [c.get("name") for c in level7["children"]]
+        self.assertEqual((names[0], names[-1]), ("EndTrigger", "Coin of 7"))
         self.assertEqual(level7["children"][-1], {"instance": "Coin", "name": "Coin of 7", "position": [14.0, 1],
                                                   "set": {"Coin.value": 7}})
         level0 = core.loads(files["levels/level-000.json"])["templates"][0]

@@ -28,12 +28,20 @@ class AllLevels : public GameTest {
         body.AddComponent<zs::BoxCollider2D>().size = {1, 2};
         standIn_ = &rb;
     }
+    /// Without a stand-in, presses "R1" again every half second, as a player does when a set piece
+    /// has taken the controls and handed them back.
     void Step() {
         if (standIn_) standIn_->SetVelocity({8, standIn_->velocity().y});
+        if (VQCharacterController::instance && ++steps_ % 60 == 0) {
+            eng().input().SetHeld("R1", false);
+            eng().Step();
+            eng().input().SetHeld("R1", true);
+        }
         eng().Step();
     }
 
     zs::Ref<zs::Rigidbody2D> standIn_;
+    int steps_ = 0;
 };
 
 TEST_F(AllLevels, EveryLevelReachesItsCompletionScreen) {

@@ -10,6 +10,7 @@
 #include "apps/zstreet/Options.h"
 #include "game/GameSetup.h"
 #include "game/flow/FlowTypes.h"
+#include "game/frontend/MainMenuStart.h"
 #include "platform/content/Loader.h"
 #include "platform/core/Registry.h"
 #include "platform/engine/Engine.h"
@@ -56,17 +57,22 @@ class GameTest : public ::testing::Test {
     }
 
     ~GameTest() override {
+        if (!engine_) return;  // a fixture that owns a service the engine uses tore it down first
         engine_->trace().SetListener(nullptr);
         engine_.reset();
     }
 
     zs::Engine& eng() { return *engine_; }
+    /// Whether a scene built without a level boots into the menus, as the game does.
+    bool bootMenus = false;
 
     /// Loads the content folder and builds the game scene; `o` as the command line would give it.
     void Build(const StartOptions& o = {}) {
         zs::ContentLoader::LoadDirectory(eng(), ZS_CONTENT_DIR);
         const std::string error = app::StartErrorText(game::StartGame(eng(), o));
         ASSERT_EQ(error, "");
+        // The menus' boot (title, policy, progress reset) runs only in tests that ask for it.
+        if (!bootMenus) MainMenuStart::bootAtStart = false;
     }
     /// Builds the scene and runs the first frame (every Start has run).
     void BuildAndStart(const StartOptions& o = {}) {
