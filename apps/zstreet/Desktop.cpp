@@ -1,39 +1,50 @@
-// The desktop game loop: SDL2 window, fixed 120 Hz simulation, one picture per batch of frames.
+// The desktop game: an SDL2 window over the same engine, content and game as `zstreet sim`, the
+// fixed 120 Hz simulation paced by DesktopLoop, the player's settings, the help and settings
+// screens, screenshots, and the picture-only runs of --screenshot.
 #include "apps/zstreet/Desktop.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "apps/zstreet/DesktopLoop.h"
+#include "apps/zstreet/DesktopScreens.h"
+#include "apps/zstreet/Sim.h"
 #include "platform/audio/Audio.h"
 #include "platform/backend/sdl/SdlAudio.h"
 #include "platform/backend/sdl/SdlInput.h"
 #include "platform/backend/sdl/SdlRenderer.h"
+#include "platform/base/Files.h"
+#include "platform/base/Trace.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/prefs/Settings.h"
 #include "platform/services/Services.h"
 
 namespace app {
 
 namespace {
 
-constexpr int kFramesPerSecond = 120;
-// After a stall (window dragged, debugger) the game slows down instead of racing to catch up.
-constexpr double kMaxCatchUpSeconds = 0.25;
+constexpr int kFramesPerSecond = DesktopLoop::kFramesPerSecond;
 // How long a notice about the saved progress stays on screen.
 constexpr long long kNoticeFrames = 8 * kFramesPerSecond;
 
 void Say(std::FILE* err, const std::string& line) { std::fprintf(err, "zstreet: %s\n", line.c_str()); }
 
 struct SdlSession {
-    bool ttf = false;
+    bool ttf = false, image = false;
     ~SdlSession() {
+        if (image) IMG_Quit();
         if (ttf) TTF_Quit();
         SDL_Quit();
     }
@@ -46,22 +57,15 @@ struct RendererDeleter {
     void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 };
 
-bool SaveScreenshot(SDL_Renderer* renderer, const std::string& path, std::string& error) {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) {
-        error = SDL_GetError();
-        return false;
-    }
-    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
-              SDL_SaveBMP(s, path.c_str()) == 0;
-    if (!ok) error = SDL_GetError();
-    SDL_FreeSurface(s);
-    return ok;
+bool EndsWith(const std::string& s, const char* suffix) {
+    const size_t n = std::strlen(suffix);
+    if (s.size() < n) return false;
+    for (size_t i = 0; i < n; ++i)
+        if (std::tolower(static_cast<unsigned char>(s[s.size() - n + i])) != suffix[i]) return false;
+    return true;
 }
 
-/// What the player is told on screen about the saved progress, or "" when all is well.
+/// What a player is told on screen about the saved progress, or "" when all is well.
 std::string StoreNotice(const zs::Prefs& prefs, const std::string& cannotSave) {
     namespace fs = std::filesystem;
     switch (prefs.loadStatus()) {
@@ -77,10 +81,61 @@ std::string StoreNotice(const zs::Prefs& prefs, const std::string& cannotSave) {
     }
 }
 
+/// The player's volumes on top of the game's own listener volume. The synthesiser has one output
+/// level, so the effects volume and mute act on everything until sound groups have their own.
+class SettingsVolume : public zs::AudioBackend {
+  public:
+    SettingsVolume(zs::AudioBackend& out, const zs::Settings& s) : out_(out), settings_(s) {}
+    void Play(const zs::AudioClip& clip, float volume, bool loop, const void* source) override {
+        out_.Play(clip, volume, loop, source);
+    }
+    void Stop(const void* source) override { out_.Stop(source); }
+    void SetMasterVolume(float v) override {
+        listener_ = v;
+        Apply();
+    }
+    void Apply() { out_.SetMasterVolume(settings_.muted ? 0.f : listener_ * settings_.effectsVolume); }
+
+  private:
+    zs::AudioBackend& out_;
+    const zs::Settings& settings_;
+    float listener_ = 1;
+};
+
 }  // namespace
+
+bool SavePicture(SDL_Renderer* renderer, const std::string& path, std::string& error) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) {
+        error = SDL_GetError();
+        return false;
+    }
+    // Written beside the final name and renamed into place: a picture is never seen half written.
+    const std::string part = path + ".part";
+    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+    if (ok) ok = (EndsWith(path, ".bmp") ? SDL_SaveBMP(s, part.c_str()) : IMG_SavePNG(s, part.c_str())) == 0;
+    if (!ok) error = SDL_GetError();
+    SDL_FreeSurface(s);
+    if (ok && std::rename(part.c_str(), path.c_str()) != 0) {
+        error = std::strerror(errno);
+        ok = false;
+    }
+    if (!ok) std::remove(part.c_str());
+    return ok;
+}
 
 int RunDesktop(const DesktopOptions& o, std::FILE* err) {
     std::string error;
+    std::string scriptText;
+    if (!o.scriptPath.empty()) {
+        if (const zs::ReadResult r = zs::ReadRegularFile(o.scriptPath, zs::kMaxScriptBytes, scriptText);
+            !r.ok()) {
+            Say(err, "script " + o.scriptPath + " " + r.message);
+            return kExitUsage;
+        }
+    }
     DataDir data;  // outlives the engine, whose teardown still saves
     if (!PrepareDataDir(o.common, data, error)) {
         Say(err, error);
@@ -103,34 +158,10 @@ int RunDesktop(const DesktopOptions& o, std::FILE* err) {
         return kExitFailure;
     }
     session.ttf = TTF_Init() == 0;
+    session.image = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
 
-    Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (o.fullscreen) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (screenshot) windowFlags |= SDL_WINDOW_HIDDEN;
-    std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow(
-        "zstreet", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, windowFlags));
-    if (!window) {
-        Say(err, std::string("cannot open a window: ") + SDL_GetError());
-        return kExitFailure;
-    }
-    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(SDL_CreateRenderer(
-        window.get(), -1, SDL_RENDERER_ACCELERATED | (screenshot ? 0 : SDL_RENDERER_PRESENTVSYNC)));
-    if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
-    if (!renderer) {
-        Say(err, std::string("cannot create a renderer: ") + SDL_GetError());
-        return kExitFailure;
-    }
-
-    // Declared before the engine so that they outlive its teardown.
-    zs::sdl::SdlAudio audio;
-    const std::string font = session.ttf ? zs::sdl::FindFontFile() : std::string();
-    if (font.empty())
-        Say(err, "no font found (install fonts-dejavu-core or set ZSTREET_FONT): text is not drawn");
-    zs::sdl::SdlRenderer view(renderer.get(), font);
-    zs::sdl::SdlInput input;
-
+    // The engine comes first so that reading the settings can log; nothing has run yet.
     const std::unique_ptr<zs::Services> services = MakeServices(o.common, data.dir, screenshot);
-
     zs::EngineConfig config;
     config.seed = o.common.seed;
     config.prefsPath = data.prefsPath;
@@ -138,27 +169,117 @@ int RunDesktop(const DesktopOptions& o, std::FILE* err) {
     config.framesPerSecond = kFramesPerSecond;
     zs::Engine engine(config);
     engine.SetServices(services.get());
+    if (!o.tracePath.empty() && !engine.trace().OpenPending(o.tracePath, &error)) {
+        Say(err, error);
+        return kExitFailure;
+    }
     EchoLog(engine, err);
+
+    zs::SettingsFile settingsFile((std::filesystem::path(data.dir) / "settings.json").string(),
+                                  &engine.log());
+    // A picture run is the same on every machine: the player's settings do not change it.
+    if (!screenshot) settingsFile.Load();
+    zs::Settings& settings = settingsFile.values();
+    if (o.fullscreen) settings.fullscreen = true;
+    const auto saveSettings = [&] {
+        std::string why;
+        if (!screenshot && settingsFile.loadStatus() != zs::SettingsFile::LoadStatus::Held &&
+            !settingsFile.Save(&why))
+            engine.log().Warning("settings: " + why);
+    };
+
+    Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen && !screenshot) windowFlags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (screenshot) windowFlags |= SDL_WINDOW_HIDDEN;
+    std::unique_ptr<SDL_Window, WindowDeleter> window(SDL_CreateWindow(
+        "zstreet", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, windowFlags));
+    if (!window) {
+        Say(err, std::string("cannot open a window: ") + SDL_GetError());
+        return kExitFailure;
+    }
+    const bool vsync = settings.vsync && !screenshot;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(SDL_CreateRenderer(
+        window.get(), -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
+    if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer) {
+        Say(err, std::string("cannot create a renderer: ") + SDL_GetError());
+        return kExitFailure;
+    }
+    if (vsync) SDL_RenderSetVSync(renderer.get(), 1);
+
+    // Declared before the engine runs so that they outlive its teardown.
+    zs::sdl::SdlAudio audio;
+    SettingsVolume volume(audio, settings);
+    const std::string font = session.ttf ? zs::sdl::FindFontFile() : std::string();
+    if (font.empty())
+        Say(err, "no font found (install fonts-dejavu-core or set ZSTREET_FONT): text is not drawn");
+    zs::sdl::SdlRenderer view(renderer.get(), font);
+    view.SetShowFps(settings.showFps && !screenshot);
+    zs::sdl::SdlInput input;
+
     // A store that cannot be saved does not stop the game: the player is told once and plays on.
     const std::string cannotSave = LoadStore(engine);
     if (!cannotSave.empty() && engine.prefs().loadStatus() != zs::Prefs::LoadStatus::Held)
         Say(err, "warning: progress will not be saved: " + cannotSave);
-    const std::string notice = StoreNotice(engine.prefs(), cannotSave);
-    view.SetNotice(notice);
+    view.SetNotice(StoreNotice(engine.prefs(), cannotSave));
     engine.SetRenderer(&view);
     if (!screenshot && audio.Open()) {
-        audio.SetMasterVolume(engine.audio().listenerVolume());
-        engine.audio().SetBackend(&audio);
+        volume.SetMasterVolume(engine.audio().listenerVolume());
+        engine.audio().SetBackend(&volume);
     }
-    if (int code = BootGame(engine, o.common, error); code != kExitOk) {
+    if (!LoadGameContent(engine, o.common, error)) {
+        Say(err, error);
+        return kExitFailure;
+    }
+    std::vector<ScriptEvent> events;
+    if (!o.scriptPath.empty()) {
+        if (std::string e = ParseScript(scriptText, o.scriptPath, ScriptButtonNames(engine.input()), events);
+            !e.empty()) {
+            Say(err, e);
+            return kExitUsage;
+        }
+    }
+    if (int code = StartLoadedGame(engine, o.common, error); code != kExitOk) {
         Say(err, error);
         return code;
     }
-    if (std::string bad = input.Bind(engine.input()); !bad.empty()) {
+    if (!engine.trace().Commit(&error)) {
+        Say(err, error);
+        return kExitFailure;
+    }
+    const auto bind = [&] {
+        std::vector<std::string> warnings;
+        std::string bad = input.Bind(engine.input(), settings.keys, settings.gamepad, &warnings);
+        for (const std::string& w : warnings) engine.log().Warning(w);
+        return bad;
+    };
+    if (std::string bad = bind(); !bad.empty()) {
         Say(err, bad);
         return kExitFailure;
     }
-    engine.SetFrameHook([&input](zs::Engine&) { input.ApplyClicks(); });
+    ScriptPlayer script(std::move(events));
+    engine.SetFrameHook([&input, &script](zs::Engine& e) {
+        input.ApplyClicks();
+        script.ApplyDue(e);
+    });
+
+    HelpOverlay help(engine.input(), input);
+    SettingsScreen settingsScreen(settings, engine.input(), input);
+    view.AddOverlay(&help);
+    view.AddOverlay(&settingsScreen);
+
+    const auto finish = [&](bool ok) {
+        engine.SetFrameHook({});
+        zs::TraceFields end;
+        const long long frames = engine.time().frameCount();
+        end.Set("frames", frames);
+        end.Set("seconds", EndSeconds(frames));
+        game::AddEndFields(engine, end);
+        engine.trace().Emit("end", end);
+        engine.trace().Close();
+        // A failed save has logged its reason (echoed above).
+        return engine.prefs().Save() && ok ? kExitOk : kExitFailure;
+    };
 
     if (screenshot) {
         // Simulated frames only: the picture is the same on every machine.
@@ -168,67 +289,128 @@ int RunDesktop(const DesktopOptions& o, std::FILE* err) {
             engine.Step();
             if (i % 120 == 0) SDL_PumpEvents();
         }
-        const bool ok = SaveScreenshot(renderer.get(), o.screenshotPath, error);
-        engine.prefs().Save();
-        if (!ok) {
-            Say(err, "cannot save screenshot " + o.screenshotPath + ": " + error);
-            return kExitFailure;
-        }
-        return kExitOk;
+        const bool ok = SavePicture(renderer.get(), o.screenshotPath, error);
+        if (!ok) Say(err, "cannot save screenshot " + o.screenshotPath + ": " + error);
+        return finish(ok);
     }
 
+    const auto shotsDir = std::filesystem::path(data.dir) / "screenshots";
+    const auto takeScreenshot = [&] {
+        std::error_code ec;
+        std::filesystem::create_directories(shotsDir, ec);
+        for (int n = 1; n < 100000; ++n) {
+            char name[32];
+            std::snprintf(name, sizeof name, "zstreet-%04d.png", n);
+            const auto path = shotsDir / name;
+            if (std::filesystem::exists(path, ec)) continue;
+            std::string why;
+            if (SavePicture(renderer.get(), path.string(), why))
+                engine.log().Info("screenshot saved as " + path.string());
+            else
+                engine.log().Warning("cannot save screenshot " + path.string() + ": " + why);
+            return;
+        }
+    };
+
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const double dt = 1.0 / kFramesPerSecond;
-    Uint64 last = SDL_GetPerformanceCounter();
-    Uint64 fpsStart = last;
-    int presented = 0;
-    double accumulator = dt;  // draw the first picture at once
-    bool running = true;
+    const Uint64 origin = SDL_GetPerformanceCounter();
+    const auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - origin) / frequency; };
+    DesktopLoop loop(engine, o.frames);
+    bool running = true, wantShot = false, minimized = false;
     while (running) {
         int windowW = 0, windowH = 0;
         SDL_GetWindowSize(window.get(), &windowW, &windowH);
         const zs::sdl::ScreenView screen = zs::sdl::ScreenView::Of(engine, renderer.get());
         for (SDL_Event e; SDL_PollEvent(&e);) {
             if (e.type == SDL_QUIT) running = false;
-            if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_ESCAPE) running = false;
-            if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat) {
-                const bool full = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            if (e.type == SDL_WINDOWEVENT) {
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseAll(engine);
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimized = true;
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                    minimized = false;
             }
-            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            const bool key = e.type == SDL_KEYDOWN && !e.key.repeat;
+            const SDL_Scancode code = key ? e.key.keysym.scancode : SDL_SCANCODE_UNKNOWN;
+            if (settingsScreen.capturing() && e.type == SDL_KEYDOWN) {
+                settingsScreen.Handle(e, windowW, windowH, screen);
+                continue;
+            }
+            if (code == SDL_SCANCODE_F1) {
+                help.shown = !help.shown;
+                continue;
+            }
+            if (code == SDL_SCANCODE_F3) {
+                settings.showFps = !settings.showFps;
+                view.SetShowFps(settings.showFps);
+                saveSettings();
+                continue;
+            }
+            if (code == SDL_SCANCODE_F11) {
+                settings.fullscreen = !(SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+                SDL_SetWindowFullscreen(window.get(),
+                                        settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                saveSettings();
+                continue;
+            }
+            if (code == SDL_SCANCODE_F12) {
+                wantShot = true;
+                continue;
+            }
+            const bool start =
+                e.type == SDL_CONTROLLERBUTTONDOWN && e.cbutton.button == SDL_CONTROLLER_BUTTON_START;
+            if (!settingsScreen.open() && (code == SDL_SCANCODE_ESCAPE || start)) {
                 input.ReleaseAll(engine);
+                help.shown = false;
+                settingsScreen.Open();
+                continue;
+            }
+            if (settingsScreen.Handle(e, windowW, windowH, screen)) {
+                const unsigned changes = settingsScreen.TakeChanges();
+                if (changes & SettingsScreen::kAudio) volume.Apply();
+                if (changes & SettingsScreen::kFullscreen)
+                    SDL_SetWindowFullscreen(window.get(),
+                                            settings.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                if (changes & SettingsScreen::kVsync)
+                    SDL_RenderSetVSync(renderer.get(), settings.vsync ? 1 : 0);
+                if (changes & SettingsScreen::kFps) view.SetShowFps(settings.showFps);
+                if (changes & SettingsScreen::kBindings) (void)bind();
+                if (changes & SettingsScreen::kQuit) running = false;
+                if (changes & ~(SettingsScreen::kClose | SettingsScreen::kQuit)) saveSettings();
+                continue;
+            }
             input.Handle(e, engine, screen, windowW, windowH);
         }
 
-        const Uint64 now = SDL_GetPerformanceCounter();
-        accumulator = std::min(accumulator + static_cast<double>(now - last) / frequency, kMaxCatchUpSeconds);
-        last = now;
-        const int batch = static_cast<int>(accumulator / dt);
-        if (batch == 0) {
-            SDL_Delay(1);
+        // Paused (settings open, window minimised): keep the picture, let real time go by.
+        if (settingsScreen.open() || minimized) {
+            loop.Pause();
+            view.SetDrawing(true);
+            view.Render(engine);
+            SDL_RenderPresent(renderer.get());
+            if (!settings.vsync || minimized) SDL_Delay(16);
             continue;
         }
-        accumulator -= batch * dt;
-        for (int i = 0; i < batch && running; ++i) {
-            const bool lastOfRun = o.frames > 0 && engine.time().frameCount() + 1 >= o.frames;
-            view.SetDrawing(i + 1 == batch || lastOfRun);
+        const int ran = loop.Tick(now(), [&](bool last) {
+            view.SetDrawing(last);
             if (engine.time().frameCount() == kNoticeFrames) view.SetNotice({});
-            engine.Step();
-            if (engine.quitRequested() || (o.frames > 0 && engine.time().frameCount() >= o.frames))
-                running = false;
+        });
+        if (loop.finished()) running = false;
+        if (ran == 0) {
+            // Nothing new to show: wait for the next frame (a vsync display simply waits less).
+            const double wait = loop.SecondsToNextFrame();
+            if (wait > 0.0015) SDL_Delay(static_cast<Uint32>(wait * 1000));
+            continue;
+        }
+        if (wantShot) {
+            takeScreenshot();
+            wantShot = false;
         }
         SDL_RenderPresent(renderer.get());
-        ++presented;
-        const double span = static_cast<double>(now - fpsStart) / frequency;
-        if (span >= 0.5) {
-            view.SetFps(presented / span);
-            presented = 0;
-            fpsStart = now;
-        }
+        loop.Presented(now());
+        view.SetFps(loop.presentedFps());
     }
     input.ReleaseAll(engine);
-    // A failed save has logged its reason (echoed above).
-    return engine.prefs().Save() ? kExitOk : kExitFailure;
+    return finish(true);
 }
 
 }  // namespace app
