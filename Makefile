@@ -7,7 +7,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DZS_WERROR=ON
 endif
 
-.PHONY: deps build play test bench cloud cloud-bench clean format format-check fuzz sanitize
+.PHONY: deps build play test bench screenshots cloud cloud-bench clean format format-check fuzz sanitize
 
 deps:
 	@bash scripts/install-deps.sh
@@ -24,6 +24,11 @@ test: build
 
 bench: build
 	@$(BUILD)/zs_bench
+	@$(BUILD)/zs_render_bench
+
+# Pictures without a display in $(BUILD)/screenshots/: the 12 stages, levels during play, menus.
+screenshots: build
+	@bash scripts/screenshots.sh $(BUILD)/zstreet $(BUILD)/screenshots
 
 # Bug hunts, each in its own build folder. `make fuzz` runs every libFuzzer target of fuzz/ for
 # FUZZ_SECONDS each and fails on a crash, leaving the reproducer in build-fuzz/artifacts/.

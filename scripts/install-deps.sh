@@ -12,6 +12,7 @@ packages=(
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fontconfig
+  xvfb xdotool
   libsqlite3-dev libsodium-dev libcpp-httplib-dev libssl-dev libpq-dev
   postgresql openssl
   clang-format git python3

@@ -252,6 +252,9 @@ std::string ParseDesktopOptions(const std::vector<std::string>& args, DesktopOpt
         } else if (name == "--script") {
             if (in.Value(name, out.scriptPath, err) && out.scriptPath.empty())
                 err = "--script needs a file name";
+        } else if (name == "--trace") {
+            if (in.Value(name, out.tracePath, err) && out.tracePath.empty())
+                err = "--trace needs a file name";
         } else {
             return false;
         }
@@ -307,7 +310,11 @@ std::string UsageText() {
            "options of the desktop game:\n"
            "  --fullscreen        full screen at the desktop's resolution\n"
            "  --window WxH        window size in pixels (default 1280x720)\n"
-           "  --script FILE       timed presses and clicks, as sim reads them\n"
+           "  --screenshot FILE   with --frames: run N frames in a hidden window, save the last picture\n"
+           "                      (PNG, or BMP for a .bmp name) and exit\n"
+           "  --frames N          stop after N frames\n"
+           "  --script FILE       timed button presses and clicks, as for sim\n"
+           "  --trace FILE        write a trace of the session, as for sim\n"
            "options of sim:\n"
            "  --seconds S         simulated seconds to run, 120 frames each (default 10)\n"
            "  --frames N          frames to run (instead of --seconds)\n"

@@ -93,11 +93,14 @@ struct DesktopOptions {
     CommonOptions common;
     bool fullscreen = false;
     int width = 1280, height = 720;
-    /// Hidden, for checking the picture: run `frames` frames, save the last one as a BMP, exit.
+    /// Run `frames` frames in a hidden window as fast as they go, save the last picture (PNG, or
+    /// BMP for a ".bmp" name), exit.
     std::string screenshotPath;
     long long frames = -1;  ///< -1: run until the window is closed
-    /// Timed presses and clicks, as `zstreet sim --script` reads them (demos, pictures of screens).
+    /// Timed inputs, as for `zstreet sim`.
     std::string scriptPath;
+    /// A trace of the session, as for `zstreet sim`; empty: none.
+    std::string tracePath;
 };
 
 /// Reads the desktop game's arguments. Returns "" or the one-line reason they are refused.

@@ -29,6 +29,7 @@ void ParticleSystem::Play() {
         rt_.count = std::min(rt_.count, cap);
     }
     rt_.emitting = true;
+    rt_.sinceLastPlay = 0;
     rt_.elapsed = 0;
     rt_.pending = 0;
     for (int i = 0; i < burst; ++i) Emit();
@@ -63,6 +64,7 @@ void ParticleSystem::Emit() {
 
 void ParticleSystem::Update() {
     const float dt = static_cast<float>(scene().time().deltaTime());
+    rt_.sinceLastPlay += dt;
     // Age and move; an expired particle takes the last living one's slot.
     for (size_t i = 0; i < rt_.count;) {
         Particle& p = rt_.pool[i];

@@ -43,6 +43,16 @@ class ParticleSystem : public ComponentT<ParticleSystem> {
     /// Varies the pattern between systems that are otherwise alike.
     int seed = 0;
 
+    /// How the presentation draws the particles: `Square`, `Dot`, `Spark` (a streak along the
+    /// motion), `Smoke` (a soft puff that grows), `Fire` (a glow that cools to smoke), `Star` (a
+    /// twinkling glint), `Chunk` (a tumbling piece, for bodies and debris). Colours and sizes
+    /// move from `color`/`size` to `endColor`/`endSize` over each particle's life (`endColor`
+    /// alpha 0 and a negative `endSize` keep the start values, fading out).
+    enum class Style { Square, Dot, Spark, Smoke, Fire, Star, Chunk };
+    Style style = Style::Dot;
+    Color endColor{0, 0, 0, 0};
+    float endSize = -1;
+
     /// Starts emitting; does nothing while already emitting.
     void Play();
     /// Stops emitting; living particles fly on until they expire.
@@ -56,6 +66,9 @@ class ParticleSystem : public ComponentT<ParticleSystem> {
     /// The living particles, for drawing.
     std::span<const Particle> particles() const { return {rt_.pool.data(), rt_.count}; }
     int particleCount() const { return static_cast<int>(rt_.count); }
+    /// Scaled seconds since the last Play started (a very large number before the first), for
+    /// drawing what a play stands for (a muzzle flash, a recoil).
+    double sinceLastPlay() const { return rt_.sinceLastPlay; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -71,6 +84,7 @@ class ParticleSystem : public ComponentT<ParticleSystem> {
         size_t count = 0;
         bool emitting = false;
         double elapsed = 0, pending = 0;
+        double sinceLastPlay = 1e9;
         uint64_t counter = 0;
         Runtime() = default;
         Runtime(const Runtime&) : Runtime() {}

@@ -2,9 +2,12 @@
 #include "platform/render/RenderTypes.h"
 
 #include "platform/core/Registry.h"
+#include "platform/render/Fade.h"
 #include "platform/render/Parallax.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ShapeRenderer.h"
+#include "platform/render/SortingGroup.h"
+#include "platform/render/StageTheme.h"
 
 namespace zs {
 
@@ -26,6 +29,9 @@ void RegisterRenderTypes(Registry& r) {
         .Field("visible", &ShapeRenderer::visible)
         .Field("flipX", &ShapeRenderer::flipX)
         .Field("flipY", &ShapeRenderer::flipY)
+        .Field("trail", &ShapeRenderer::trail)
+        .Field("spin", &ShapeRenderer::spin)
+        .Field("sparkle", &ShapeRenderer::sparkle)
         .Op("Show", &ShapeRenderer::Show)
         .Op("Hide", &ShapeRenderer::Hide);
 
@@ -53,9 +59,63 @@ void RegisterRenderTypes(Registry& r) {
         .Field("spread", &ParticleSystem::spread)
         .Field("gravity", &ParticleSystem::gravity)
         .Field("seed", &ParticleSystem::seed)
+        .Enum("style", &ParticleSystem::style,
+              {{"Square", ParticleSystem::Style::Square},
+               {"Dot", ParticleSystem::Style::Dot},
+               {"Spark", ParticleSystem::Style::Spark},
+               {"Smoke", ParticleSystem::Style::Smoke},
+               {"Fire", ParticleSystem::Style::Fire},
+               {"Star", ParticleSystem::Style::Star},
+               {"Chunk", ParticleSystem::Style::Chunk}})
+        .Field("endColor", &ParticleSystem::endColor)
+        .Field("endSize", &ParticleSystem::endSize)
         .Op("Play", &ParticleSystem::Play)
         .Op("Stop", &ParticleSystem::Stop)
         .Op("Clear", &ParticleSystem::Clear);
+
+    using S = StageTheme::Style;
+    r.Add<StageTheme>("StageTheme")
+        .Enum("style", &StageTheme::style,
+              {{"Suburbs", S::Suburbs},
+               {"Kerb", S::Kerb},
+               {"Projects", S::Projects},
+               {"GasStation", S::GasStation},
+               {"Graveyard", S::Graveyard},
+               {"BackAlley", S::BackAlley},
+               {"MainDrag", S::MainDrag},
+               {"Overpass", S::Overpass},
+               {"Docks", S::Docks},
+               {"MallLot", S::MallLot},
+               {"RailYard", S::RailYard},
+               {"OldTown", S::OldTown}})
+        .Field("seed", &StageTheme::seed)
+        .Field("skyTop", &StageTheme::skyTop)
+        .Field("skyBottom", &StageTheme::skyBottom)
+        .Field("sun", &StageTheme::sun)
+        .Field("stars", &StageTheme::stars)
+        .Field("haze", &StageTheme::haze)
+        .Field("clouds", &StageTheme::clouds)
+        .Field("far", &StageTheme::far)
+        .Field("mid", &StageTheme::mid)
+        .Field("near", &StageTheme::near)
+        .Field("light", &StageTheme::light)
+        .Field("accent", &StageTheme::accent)
+        .Field("ground", &StageTheme::ground)
+        .Field("kerb", &StageTheme::kerb)
+        .Field("road", &StageTheme::road)
+        .Field("roadLine", &StageTheme::roadLine)
+        .Field("groundY", &StageTheme::groundY)
+        .Field("minX", &StageTheme::minX)
+        .Field("maxX", &StageTheme::maxX)
+        .Field("farFactor", &StageTheme::farFactor)
+        .Field("midFactor", &StageTheme::midFactor)
+        .Field("nearFactor", &StageTheme::nearFactor);
+
+    r.Add<SortingGroup>("SortingGroup").Field("sortingOrder", &SortingGroup::sortingOrder);
+    r.Add<Fade>("Fade")
+        .Field("fadeIn", &Fade::fadeIn)
+        .Field("visibleFor", &Fade::visibleFor)
+        .Field("fadeOut", &Fade::fadeOut);
 
     r.Add<Parallax>("Parallax").Field("factor", &Parallax::factor).Field("anchor", &Parallax::anchor);
 }

@@ -32,6 +32,12 @@ class ShapeRenderer : public ComponentT<ShapeRenderer> {
     /// Mirrors the shape about its object's origin.
     bool flipX = false;
     bool flipY = false;
+    /// Effects: a streak behind the object along its motion, as long as the distance covered in
+    /// `trail` seconds (bullet tracers); turns per second about the vertical axis (spinning
+    /// coins); glints that come and go around the shape (sparkle, 0 none to 1).
+    float trail = 0;
+    float spin = 0;
+    float sparkle = 0;
 
     void Show() { visible = true; }
     void Hide() { visible = false; }

@@ -1,9 +1,11 @@
 #pragma once
 // How a character figure looks: palette, proportions and style. The presentation draws the figure
 // (head, torso, arms, legs, weapon, face) from this and from the figure's animator state; the
-// simulation never reads it. Heroes and zombie kinds differ only in these values.
+// simulation never reads it. Heroes and zombie kinds differ only in these values. The figure
+// stands with its feet height / 2 below its object's origin (the centre of the body collider).
 #include "platform/base/Math.h"
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace zs {
 
@@ -42,6 +44,11 @@ class FigureLook : public ComponentT<FigureLook> {
     bool glasses = false;
     bool beard = false;
     bool scar = false;
+
+    /// The part objects whose placeholder shapes the drawn figure replaces (not drawn while the
+    /// figure is). Absent: the parent of the figure pose's body part, else a child named
+    /// "Figure". While that object is inactive the figure is not drawn either.
+    Ref<GameObject> parts;
 };
 
 }  // namespace zs

@@ -70,7 +70,8 @@ void RegisterRigTypes(Registry& r) {
         .Field("decay", &FigureLook::decay)
         .Field("glasses", &FigureLook::glasses)
         .Field("beard", &FigureLook::beard)
-        .Field("scar", &FigureLook::scar);
+        .Field("scar", &FigureLook::scar)
+        .Field("parts", &FigureLook::parts);
     r.Add<GrowTween>("GrowTween")
         .Field("target", &GrowTween::target)
         .Field("toScale", &GrowTween::toScale)

@@ -158,8 +158,15 @@ TEST(DesktopOptions, ParsesWindowAndHiddenScreenshot) {
     EXPECT_EQ(o.screenshotPath, "a.bmp");
     EXPECT_EQ(o.frames, 3);
 
+    DesktopOptions played;
+    ASSERT_EQ(ParseDesktopOptions(Split("--level 1 --script run.txt --trace - --frames 600"), played), "");
+    EXPECT_EQ(played.scriptPath, "run.txt");
+    EXPECT_EQ(played.tracePath, "-");
+    EXPECT_EQ(played.frames, 600);
+    EXPECT_TRUE(played.screenshotPath.empty());
+
     for (const char* bad : {"--window 800", "--window 0x600", "--window axb", "--screenshot a.bmp",
-                            "--survival", "--trace -", "--frames 0", "--level 1 --level 2"}) {
+                            "--survival", "--trace", "--script", "--frames 0", "--level 1 --level 2"}) {
         DesktopOptions b;
         EXPECT_NE(ParseDesktopOptions(Split(bad), b), "") << bad;
     }

@@ -15,11 +15,19 @@ IGNORE = ([("Bullet", x) for x in ("Player", "Bullet", "Shell", "Coin")]
           + [("Coin", x) for x in ("Player", "Zombie", "Coin", "CarBullet", "MovingCar")])
 
 
-def burst(count, lifetime, speed, size, gravity, colour, spread=360, max_particles=None):
-    """A one-shot particle burst."""
-    return {"type": "ParticleSystem", "loop": False, "duration": 0.05, "playOnAwake": True, "rate": 0,
-            "burst": count, "lifetime": lifetime, "speed": speed, "size": size, "gravity": gravity, "angle": 90,
-            "spread": spread, "color": colour, "maxParticles": max_particles or count, "seed": 0}
+def burst(count, lifetime, speed, size, gravity, colour, spread=360, max_particles=None, style=None, end_colour=None,
+          end_size=None):
+    """A one-shot particle burst; `style`, `end_colour` and `end_size` are how it is drawn."""
+    p = {"type": "ParticleSystem", "loop": False, "duration": 0.05, "playOnAwake": True, "rate": 0,
+         "burst": count, "lifetime": lifetime, "speed": speed, "size": size, "gravity": gravity, "angle": 90,
+         "spread": spread, "color": colour, "maxParticles": max_particles or count, "seed": 0}
+    if style:
+        p["style"] = style
+    if end_colour:
+        p["endColor"] = end_colour
+    if end_size is not None:
+        p["endSize"] = end_size
+    return p
 
 
 def shell(name, size, lifetime, returner, colour):
@@ -40,26 +48,32 @@ def effects():
             {"type": "Projectile", "impactClip": "BulletImpact"},
             {"type": "ReturnBulletToPl"},
             {"type": "DeactivateAfter", "lifetime": 1.5},
-            core.shape([0.35, 0.08], "#ffe066", 20, "Capsule"),
+            {**core.shape([0.35, 0.08], "#ffe066", 20, "Capsule"), "trail": 0.012},
         ], tag="Bullet", layer="Bullet"),
         shell("DracoShell", [0.12, 0.05], 1.5, "ReturnDracoShell", "#d4a017"),
         shell("ShotgunShell", [0.2, 0.08], 2.0, "ReturnShotgunShell", "#b22222"),
-        core.obj("Impact2D", [burst(6, 0.2, 3, 0.08, 0, "#fff2a8", max_particles=8), {"type": "ReturnImpactToPl"},
+        core.obj("Impact2D", [burst(6, 0.2, 3, 0.08, 0, "#fff2a8", max_particles=8, style="Spark"),
+                              {"type": "ReturnImpactToPl"},
                               {"type": "DeactivateAfter", "lifetime": 0.3}]),
-        core.obj("Explosion2D", [burst(24, 0.6, 6, 0.3, -1, "#ff7b00"), {"type": "ReturnExplToPool"},
+        core.obj("Explosion2D", [burst(24, 0.6, 6, 0.3, -1, "#ffb020", style="Fire", end_colour="#5a3a3080",
+                                       end_size=0.7), {"type": "ReturnExplToPool"},
                                  {"type": "DeactivateAfter", "lifetime": 1.0}]),
         core.obj("Coin2D", [
             {"type": "Rigidbody2D", "gravityScale": 2, "mass": 5, "freezeRotation": True},
             {"type": "CircleCollider2D", "radius": 0.25, "bounciness": 0.4},
-            core.shape([0.5, 0.5], "#ffd700", 8, "Circle"),
+            {**core.shape([0.5, 0.5], "#ffd700", 8, "Circle"), "outlineWidth": 0.05, "outlineColor": "#a0700a",
+             "spin": 0.8, "sparkle": 0.9},
             {"type": "GoldCoin", "rbG": core.ref("")},
         ], [core.obj("Pickup", [{"type": "CircleCollider2D", "radius": 0.4, "isTrigger": True}])], layer="Coin"),
-        core.obj("CoinEff2D", [burst(10, 0.5, 2.5, 0.1, 0, "#fff799"), {"type": "ReturnCoinEffToPool"}]),
-        core.obj("Jump2D", [burst(8, 0.4, 1.8, 0.16, 1, "#c8b89a", spread=160), {"type": "ReturnJump"}]),
-        core.obj("ZombieExplosion2D", [burst(30, 0.9, 7, 0.28, 6, "#5fbf3a"), {"type": "StopZexplodeParticle"}]),
-        core.obj("MuzzleFlash", [burst(5, 0.06, 4, 0.16, 0, "#ffd27f", spread=30, max_particles=8)], position=[0, 0]),
-        core.obj("SelectSparkle", [burst(12, 0.6, 2, 0.1, 0, "#ffffff")]),
-        core.obj("SelectSmoke", [burst(16, 0.8, 1.5, 0.25, -1, "#bbbbbb")]),
+        core.obj("CoinEff2D", [burst(10, 0.5, 2.5, 0.1, 0, "#fff799", style="Star"), {"type": "ReturnCoinEffToPool"}]),
+        core.obj("Jump2D", [burst(8, 0.4, 1.8, 0.16, 1, "#c8b89a", spread=160, style="Smoke", end_size=0.4),
+                            {"type": "ReturnJump"}]),
+        core.obj("ZombieExplosion2D", [burst(30, 0.9, 7, 0.28, 6, "#8a1010", style="Chunk", end_colour="#4a7a2a"),
+                                       {"type": "StopZexplodeParticle"}]),
+        core.obj("MuzzleFlash", [burst(5, 0.06, 4, 0.16, 0, "#ffd27f", spread=30, max_particles=8, style="Spark")],
+                 position=[0, 0]),
+        core.obj("SelectSparkle", [burst(12, 0.6, 2, 0.1, 0, "#ffffff", style="Star")]),
+        core.obj("SelectSmoke", [burst(16, 0.8, 1.5, 0.25, -1, "#bbbbbb", style="Smoke", end_size=0.6)]),
     ]
 
 

@@ -392,17 +392,15 @@ def rate_prompt():
                    color=GREY)]
 
 
-# The six touch controls of play: right, left, up, crouch, jump, shoot.
-TOUCH = [("rButton", "R1", (-6.5, -4.5)), ("lButton", "L1", (-9, -4.5)), ("upButton", "LKU", (-7.75, -3.2)),
-         ("crouchButton", "C1", (-7.75, -5.4)), ("jButton", "J1", (9, -4.5)), ("shootButton", "Jump", (6.5, -4.5))]
+# The six touch controls of play (right, left, up, crouch, jump, shoot) that the manager hides and
+# shows: the on-screen buttons of the in-game screen's "Controls" (tools/gen/scene.py).
+TOUCH = [("rButton", "RightButton"), ("lButton", "LeftButton"), ("upButton", "UpButton"),
+         ("crouchButton", "CrouchButton"), ("jButton", "JumpButton"), ("shootButton", "ShootButton")]
 
 
 def touch_controls():
-    manager = {"type": "InGameMenuManagerVQ",
-               **{field: core.ref(f"Screens/InGame/Touch/{name}") for field, name, _ in TOUCH}}
-    pad = core.obj("Touch", [], [core.obj(name, [{"type": "VirtualButton", "buttonName": name, "size": [1.4, 1.2]}],
-                                          position=list(pos), layer="UI") for _, name, pos in TOUCH], layer="UI")
-    return [manager, pad]
+    return [{"type": "InGameMenuManagerVQ",
+             **{field: core.ref(f"Screens/InGame/Controls/{name}") for field, name in TOUCH}}]
 
 
 def bonus_label():

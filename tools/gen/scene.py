@@ -119,23 +119,23 @@ def managers():
         {"type": "StageManager", "stages": [core.template(f"Stage {s}") for s in range(1, table.STAGE_COUNT + 1)]},
         {"type": "LevelManager", "Levels": [core.template(f"Level {n}") for n in range(0, table.LEVEL_COUNT + 1)],
          "Cutscenes": [core.template(f"Cutscene {c}") for c in range(0, table.CUTSCENE_COUNT)]},
-        {"type": "Coins", "coinsDisplay": core.ref("Screens/InGame/CoinsText"),
-         "coinsDisplay2": core.ref("Screens/LevelComplete/CoinsText"),
+        {"type": "Coins", "coinsDisplay": core.ref("Screens/InGame/Coins/CoinsText"),
+         "coinsDisplay2": core.ref("Screens/LevelComplete/CoinsPlate/CoinsText"),
          "coinsDisplay3": core.ref("Screens/MainMenu/CoinsTag/CoinsText"),
          "coinsDisplay4": core.ref("Screens/PlayerSelect/CoinsTag/CoinsText"),
-         "zombieKillsDisplay": core.ref("Screens/InGame/KillsText"),
-         "headStompsDisplay": core.ref("Screens/InGame/StompsText"),
+         "zombieKillsDisplay": core.ref("Screens/InGame/Kills/KillsText"),
+         "headStompsDisplay": core.ref("Screens/InGame/Stomps/StompsText"),
          "Star1": core.ref("Screens/LevelComplete/Star1"), "Star2": core.ref("Screens/LevelComplete/Star2"),
          "Star3": core.ref("Screens/LevelComplete/Star3")},
         {"type": "TextManager", "introText": core.ref("Screens/Intro/IntroText"),
          "levelTextLines": [intro_line(n) for n in range(1, table.LEVEL_COUNT + 1)]},
-        {"type": "LevelNumTxtSc", "levelDisplay": core.ref("Screens/InGame/LevelText")},
+        {"type": "LevelNumTxtSc", "levelDisplay": core.ref("Screens/InGame/Level/LevelText")},
         {"type": "IntroScript"},
         {"type": "AudioSource"},
         sounds.sound_manager(),
         {"type": "CameraShakeManager", **{f"screenShake{i}": core.ref(s) for i, s in enumerate(shakes, 1)}},
         {"type": "HitStop"},
-        {"type": "StopWatcher", "stopwatchText": core.ref("Screens/InGame/TimeText")},
+        {"type": "StopWatcher", "stopwatchText": core.ref("Screens/InGame/Time/TimeText")},
         {"type": "DelayForElements"},
         {"type": "ObjectPoolZombie"},
     ]
@@ -143,47 +143,232 @@ def managers():
     return core.obj("Managers", own + components, [core.obj("ZombieVoice", [{"type": "AudioSource"}])] + children)
 
 
-def screens():
+# ---- the in-game screens -----------------------------------------------------------------------
+# The UI canvas is 12 units high with its origin at the centre of the screen (x to the right, y up);
+# the HUD and the controls keep within x = +-8.6 so that 16:10 screens show them whole. Sorting
+# orders: HUD 40-45, on-screen controls 60 (drawn by the presentation), get-ready 70, intro 75,
+# menus 80-86, covers 90-92, flashes 95, the death splat 96, the loading cover 100.
+FULL = [40, 24]
+
+
+def label(name, value, position=(0, 0), size=32, colour="#ffffff", align=0, order=None):
+    """A line of text; `order` places one that lies on no panel of its own (over a band, a cover)."""
+    comps = [{"type": "Text", "text": value, "fontSize": size, "color": colour, "align": align}]
+    if order is not None:
+        comps.append({"type": "SortingGroup", "sortingOrder": order})
+    return core.obj(name, comps, position=list(position), layer="UI")
+
+
+def icon(name, kind, position, size=0.8, order=42, colour="#ffffff"):
+    return core.obj(name, [{"type": "Icon", "icon": kind, "size": size, "color": colour, "sortingOrder": order}],
+                    position=list(position), layer="UI")
+
+
+def panel(name, size, position=(0, 0), colour="#0b0f1ab8", order=40, radius=0.45, outline=0.05,
+          outline_colour="#ffffff30", gradient=None, children=(), **keys):
+    look = {"type": "ShapeRenderer", "shape": "Box", "size": size, "color": colour, "sortingOrder": order,
+            "cornerRadius": radius, "outlineWidth": outline, "outlineColor": outline_colour}
+    if gradient:
+        look["gradientTo"] = gradient
+    return core.obj(name, [look], children, position=list(position), layer="UI", **keys)
+
+
+def fade(fade_in=0.0, visible_for=-1, fade_out=0.0):
+    return {"type": "Fade", "fadeIn": fade_in, "visibleFor": visible_for, "fadeOut": fade_out}
+
+
+def menu_button(name, target, op, position, caption, kind, colour="#e8a317", gradient="#b86e0a", size=(3.8, 1.1)):
+    """A button with a plate, an icon and a caption; scripts click it by `name`."""
+    w, h = size
+    return core.obj(name, [
+        {"type": "Button", "size": [w, h], "onClick": [core.binding(target[0], op, target[1])]},
+        {"type": "ShapeRenderer", "shape": "Box", "size": [w, h], "color": colour, "gradientTo": gradient,
+         "cornerRadius": h / 2, "outlineWidth": 0.06, "outlineColor": "#2a1a05", "sortingOrder": 84},
+    ], [icon("Icon", kind, (-w / 2 + 0.55, 0), 0.62, 85),
+        label("Caption", caption, (0.3, 0), 26, "#1b1205")], position=list(position), layer="UI")
+
+
+def counter(name, kind, text_name, value, x, colour, width=2.5):
+    """A HUD counter: a plate with an icon and a number that the game writes."""
+    return panel(name, [width, 0.92], (x + width / 2, 5.25), children=[
+        icon("Icon", kind, (-width / 2 + 0.5, 0), 0.68),
+        label(text_name, value, (-width / 2 + 1.0, 0), 30, colour, -1)])
+
+
+# The on-screen controls: virtual button, object name, place and size (the label comes from the
+# controls table). Left thumb: walk and look up / crouch; right thumb: jump, fire, dash, reload.
+TOUCH_CONTROLS = [
+    ("L1", "LeftButton", (-7.9, -3.8), 1.45), ("R1", "RightButton", (-5.4, -3.8), 1.45),
+    ("LKU", "UpButton", (-6.65, -2.45), 1.3), ("C1", "CrouchButton", (-6.65, -5.15), 1.3),
+    ("J1", "JumpButton", (7.5, -4.2), 1.9), ("Jump", "ShootButton", (5.2, -4.55), 1.7),
+    ("D1", "DashButton", (7.9, -1.95), 1.2), ("Reload", "ReloadButton", (5.5, -2.4), 1.2),
+]
+
+
+def in_game():
+    """The HUD: coins, kills and head stomps with their icons at the top left, the level number
+    in the middle, the stopwatch and the level's coin bonus at the top right, and the touch
+    controls."""
+    controls = core.obj("Controls", [], [
+        core.obj(obj_name, [{"type": "VirtualButton", "buttonName": button, "size": [size, size]}],
+                 position=list(pos), layer="UI") for button, obj_name, pos, size in TOUCH_CONTROLS], layer="UI")
+    return core.ui("InGame", [], [
+        counter("Coins", "coin", "CoinsText", "0", -8.6, "#ffe27a", 2.9),
+        counter("Kills", "skull", "KillsText", "0", -5.5, "#ffffff"),
+        counter("Stomps", "boot", "StompsText", "0", -2.8, "#ffffff"),
+        panel("Level", [2.6, 1.3], (1.2, 5.05), children=[
+            label("Caption", "LEVEL", (0, 0.33), 16, "#ffcf5a"), label("LevelText", "1", (0, -0.17), 34)]),
+        panel("Time", [2.7, 0.92], (4.1, 5.25), children=[
+            icon("Icon", "clock", (-0.85, 0), 0.68), label("TimeText", "00:00", (-0.4, 0), 30, "#ffffff", -1)]),
+        core.obj("Bonus", [
+            {"type": "ShapeRenderer", "shape": "Box", "size": [2.7, 0.92], "color": "#0b0f1ab8", "sortingOrder": 40,
+             "cornerRadius": 0.45, "outlineWidth": 0.05, "outlineColor": "#ffffff30"},
+            {"type": "CoinsToEarn", "textCoinsToE": core.ref("Screens/InGame/Bonus/BonusText")}],
+            [icon("Icon", "trophy", (-0.85, 0), 0.62), label("BonusText", "0", (-0.4, 0), 30, "#ffe27a", -1)],
+            position=[7.25, 5.25], layer="UI"),
+        controls,
+    ])
+
+
+def intro():
+    """The level's line, typed out while the stage is made behind the cover."""
+    return core.ui("Intro", [], [
+        panel("Backdrop", FULL, colour="#141a33", gradient="#040509", order=75, radius=0, outline=0),
+        panel("Band", [40, 3.0], (0, 0.6), colour="#00000000", order=76, radius=0, outline=0.06,
+              outline_colour="#ffcf5a90"),
+        icon("Skull", "skull", (0, 3.4), 1.6, 77, "#ffffff30"),
+        label("IntroText", "", (0, 0.6), 30, "#f4f0e0", order=77),
+        label("Hint", "F1: keys", (0, -5.3), 16, "#ffffff60", order=77),
+    ])
+
+
+def get_ready():
+    return core.ui("GetReady", [fade(0.12, 1.1, 0.28)], [
+        panel("Band", [40, 2.2], (0, 0.4), colour="#00000070", order=70, radius=0, outline=0),
+        label("GetReadyText", "GET READY!", (0, 0.4), 64, "#ffcf3a", order=71),
+    ], hide_after=1.5)
+
+
+def restart_menu():
+    target = ("RestartMenuController", "Screens/RestartMenu")
+    return core.ui("RestartMenu", [
+        {"type": "RestartMenuController"},
+        {"type": "ScreenEvents", "onOpen": [core.binding("RestartMenuController", "ResetButtonFlag")]},
+        fade(0.3),
+    ], [
+        panel("Dim", FULL, colour="#1a0000a0", order=80, radius=0, outline=0),
+        panel("Panel", [9.5, 6.2], (0, 0), colour="#241a1af0", gradient="#0e0808f0", order=81, radius=0.6,
+              outline=0.08, outline_colour="#c0392bc0", children=[
+                  icon("Skull", "skull", (0, 1.85), 1.5, 83),
+                  label("Title", "YOU GOT BIT", (0, 0.65), 52, "#ff5a4a"),
+                  label("Sub", "The street wins this round.", (0, -0.3), 24, "#e0d0d0")]),
+        menu_button("RestartReplayButton", target, "RePlayButtonPlay", (-2.2, -1.8), "Play again", "replay"),
+        menu_button("RestartHomeButton", target, "HomeButtonSelect", (2.2, -1.8), "Home", "home",
+                    "#9aa4b8", "#5c6478"),
+    ])
+
+
+def level_complete():
     complete = "Screens/LevelComplete"
-    full = [40, 24]
+    target = ("LvCompleteButtnMgr", complete)
+    stars = []
+    for i, (x, y) in enumerate(((-2.3, 1.55), (0, 1.95), (2.3, 1.55)), 1):
+        stars.append(icon(f"Slot{i}", "star", (x, y), 1.8, 84, "#00000070"))
+        stars.append(core.obj(f"Star{i}", [
+            {"type": "Icon", "icon": "star", "size": 1.8, "sortingOrder": 110},
+            {"type": "ParticleSystem", "loop": False, "duration": 0.05, "playOnAwake": True, "rate": 0, "burst": 14,
+             "lifetime": 0.7, "speed": 3, "size": 0.16, "gravity": 2, "spread": 360, "color": "#fff2a0",
+             "maxParticles": 14, "seed": i, "style": "Star"},
+        ], position=[x, y], active=False, layer="UI"))
+    return core.ui("LevelComplete", [
+        {"type": "LevelCompleteManager", "panelRate": core.ref(complete + "/RatePanel"),
+         "survTips": core.ref(complete + "/SurvTips")},
+        {"type": "LvCompleteButtnMgr"},
+        {"type": "GameConditionChecker"},
+        {"type": "ScreenEvents",
+         "onOpen": [core.binding("GameConditionChecker", "OnLevelComplete"),
+                    core.binding("LevelManagerScript", "CompleteLevel", "Managers"),
+                    core.binding("LvCompleteButtnMgr", "ResetButtonFlag")],
+         "onClose": [core.binding("GameConditionChecker", "DestroyInstiantedTimeline")]},
+        fade(0.3),
+    ], [
+        panel("Dim", FULL, colour="#00000090", order=80, radius=0, outline=0),
+        panel("Panel", [12.5, 9.2], (0, 0.1), colour="#1c2438f0", gradient="#0c101cf0", order=81, radius=0.7,
+              outline=0.08, outline_colour="#ffcf5ac0"),
+        label("Title", "LEVEL COMPLETE!", (0, 3.6), 52, "#ffcf3a", order=83),
+    ] + stars + [
+        panel("CoinsPlate", [5.2, 1.1], (0, -0.2), order=82, children=[
+            icon("Icon", "coin", (-1.9, 0), 0.8, 83), label("CoinsText", "0", (-1.3, 0), 36, "#ffe27a", -1)]),
+        core.obj("Bonus", [{"type": "CoinsToEarn", "textCoinsToE": core.ref(complete + "/Bonus/BonusText")},
+                           {"type": "SortingGroup", "sortingOrder": 83}], [
+            label("Caption", "BONUS", (-0.9, 0), 20, "#c8d0e0"),
+            label("BonusText", "0", (0.1, 0), 26, "#ffe27a", -1)], position=[0, -1.15], layer="UI"),
+        core.obj("RatePanel", [{"type": "Text", "text": "Enjoying zstreet? Rate the game!", "fontSize": 20,
+                                "color": "#c8d0e0"}, {"type": "SortingGroup", "sortingOrder": 83}],
+                 position=[0, -3.75], active=False, layer="UI"),
+        core.obj("SurvTips", [{"type": "Text", "text": "Collect tickets to play survival.", "fontSize": 20,
+                               "color": "#c8d0e0"}, {"type": "SortingGroup", "sortingOrder": 83}],
+                 position=[0, -3.75], active=False, layer="UI"),
+        menu_button("ContinueButton", target, "ContinueBtnPlay", (4.1, -2.5), "Next", "next", "#5fd35f", "#2e8b2e",
+                    (3.5, 1.1)),
+        menu_button("ReplayButton", target, "ReplayBtnPlay", (0, -2.5), "Replay", "replay", size=(3.5, 1.1)),
+        menu_button("HomeButton", target, "HomeBtnPlay", (-4.1, -2.5), "Home", "home", "#9aa4b8", "#5c6478",
+                    (3.5, 1.1)),
+    ])
+
+
+def splat(name, order, colour, dark, seed, radius=2.4, position=(0, 0)):
+    """A blood splat: a ragged blob with drops and drips, drawn by polygon shapes."""
+    import math
+    rnd = seed
+
+    def next_unit():
+        nonlocal rnd
+        rnd = (rnd * 1103515245 + 12345) % 2147483648
+        return rnd / 2147483648
+
+    pts = []
+    for i in range(18):
+        a = 2 * math.pi * i / 18
+        r = radius * (0.72 + 0.42 * next_unit())
+        pts.append([round(r * math.cos(a), 3), round(r * math.sin(a) * 0.85, 3)])
+    shapes = [{"type": "ShapeRenderer", "shape": "Polygon", "points": [[round(x * 1.06, 3), round(y * 1.06, 3)]
+                                                                        for x, y in pts],
+               "color": dark, "sortingOrder": order}]
+    children = [core.obj("Blob", [{"type": "ShapeRenderer", "shape": "Polygon", "points": pts, "color": colour,
+                                   "sortingOrder": order + 1}], layer="UI")]
+    for k in range(7):
+        a = 2 * math.pi * next_unit()
+        d = radius * (1.1 + 0.6 * next_unit())
+        s = round(0.25 + 0.45 * next_unit(), 3)
+        children.append(core.obj(f"Drop{k}", [core.shape([s, s], colour, order + 1, "Circle")],
+                                 position=[round(d * math.cos(a), 3), round(d * math.sin(a) * 0.8, 3)], layer="UI"))
+    for k in range(3):
+        x = round((next_unit() - 0.5) * radius * 1.2, 3)
+        length = round(1.0 + 1.6 * next_unit(), 3)
+        children.append(core.obj(f"Drip{k}", [core.shape([0.28, length], colour, order + 1, "Capsule")],
+                                 position=[x, round(-radius * 0.6 - length / 2, 3)], layer="UI"))
+    return core.obj(name, shapes, children, position=list(position), layer="UI")
+
+
+def screens():
+    full = FULL
     own = [
-        core.ui("Intro", [], [core.text("IntroText", "", (0, 1), 28)]),
-        core.ui("InGame", [], [core.text("CoinsText", "0", (-7, 4)), core.text("LevelText", "1", (0, 4)),
-                               core.text("KillsText", "0", (5, 4)), core.text("StompsText", "0", (7, 4)),
-                               core.text("TimeText", "00:00", (0, 3), 24)]),
-        core.ui("GetReady", [], [core.text("GetReadyText", "Get ready!", (0, 0), 48)], hide_after=1.5),
+        intro(),
+        in_game(),
+        get_ready(),
         core.ui("LoadScreen", [core.shape(full, "#000000", 100)], hide_after=2.5),
-        core.ui("RestartMenu", [
-            {"type": "RestartMenuController"},
-            {"type": "ScreenEvents", "onOpen": [core.binding("RestartMenuController", "ResetButtonFlag")]},
-        ], [core.button("RestartReplayButton", ("RestartMenuController", "Screens/RestartMenu"),
-                        "RePlayButtonPlay", (-2, -1)),
-            core.button("RestartHomeButton", ("RestartMenuController", "Screens/RestartMenu"),
-                        "HomeButtonSelect", (2, -1))]),
-        core.ui("LevelComplete", [
-            {"type": "LevelCompleteManager", "panelRate": core.ref(complete + "/RatePanel"),
-             "survTips": core.ref(complete + "/SurvTips")},
-            {"type": "LvCompleteButtnMgr"},
-            {"type": "GameConditionChecker"},
-            {"type": "ScreenEvents",
-             "onOpen": [core.binding("GameConditionChecker", "OnLevelComplete"),
-                        core.binding("LevelManagerScript", "CompleteLevel", "Managers"),
-                        core.binding("LvCompleteButtnMgr", "ResetButtonFlag")],
-             "onClose": [core.binding("GameConditionChecker", "DestroyInstiantedTimeline")]},
-        ], [core.text("Title", "Level complete!", (0, 3), 48), core.text("CoinsText", "0", (0, 2))]
-           + [core.obj(f"Star{i}", [core.shape([1, 1], "#ffd700", 110, "Circle")], position=[x, 1], active=False,
-                       layer="UI") for i, x in ((1, -2), (2, 0), (3, 2))]
-           + [core.obj("RatePanel", [{"type": "Text", "text": "Rate the game?"}], active=False, layer="UI"),
-              core.obj("SurvTips", [{"type": "Text", "text": "Collect tickets to play survival."}], active=False,
-                       layer="UI"),
-              core.button("ContinueButton", ("LvCompleteButtnMgr", complete), "ContinueBtnPlay", (-4, -2)),
-              core.button("ReplayButton", ("LvCompleteButtnMgr", complete), "ReplayBtnPlay", (0, -2)),
-              core.button("HomeButton", ("LvCompleteButtnMgr", complete), "HomeBtnPlay", (4, -2))]),
+        restart_menu(),
+        level_complete(),
         core.ui("BlackCover", [core.shape(full, "#000000", 90)]),
-        core.ui("BlackFade", [core.shape(full, "#000000c0", 90)]),
-        core.ui("WhiteFlash", [core.shape(full, "#ffffff80", 95)], hide_after=0.2),
-        core.ui("RedFlash", [core.shape(full, "#ff000060", 95)], hide_after=0.2),
-        core.ui("DieSplat", [core.shape([8, 6], "#8a0000", 96, "Circle")]),
+        core.ui("BlackFade", [core.shape(full, "#000000c0", 90), fade(0.35)]),
+        core.ui("WhiteFlash", [core.shape(full, "#ffffffb0", 95), fade(0, 0.04, 0.16)], hide_after=0.2),
+        core.ui("RedFlash", [core.shape(full, "#ff1a1a80", 95), fade(0, 0.04, 0.16)], hide_after=0.2),
+        core.ui("DieSplat", [fade(0.08)], [
+            core.obj("Vignette", [{"type": "ShapeRenderer", "shape": "Box", "size": full, "color": "#50000000",
+                                   "gradientTo": "#500000b0", "sortingOrder": 96}], layer="UI"),
+            splat("Splat", 96, "#9c0a0acc", "#3a0000cc", 7, 2.6, (-1.5, 0.8)),
+            splat("Splat2", 96, "#8a0606c0", "#300000c0", 19, 1.3, (4.2, -1.6))]),
         core.ui("DriveByBlackout", [core.shape(full, "#000000", 92)]),
         core.ui("EnergyStrikeBlast", [core.shape([12, 12], "#80e0ff80", 97, "Circle")], hide_after=1.0),
         core.ui("StarHeadStomp", [core.shape([1.5, 1.5], "#ffd700", 97, "Circle")], hide_after=1.0),
@@ -207,7 +392,9 @@ def game_scene():
         "movingCarLayer": core.mask("MovingCar"), "zombieLayer": core.mask("Zombie"),
     }])
 
-    camera = core.obj("Camera", [{"type": "CameraView", "priority": 10, "orthoSize": 6, "offset": [4, 2]},
+    # The picture stays over the street: it never shows past the ground's ends or below the road.
+    camera = core.obj("Camera", [{"type": "CameraView", "priority": 10, "orthoSize": 6, "offset": [4, 2],
+                                  "confine": True, "confineMin": [-20, 2], "confineMax": [210, 40]},
                                  {"type": "CameraFollowHero"}])
 
     return core.obj("Game", [], [game_manager, managers(), shakes, camera, screens()] + _collected(_objects))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/engine/Engine.h"
@@ -50,24 +51,89 @@ SdlInput::~SdlInput() {
     for (SDL_GameController* c : controllers_) SDL_GameControllerClose(c);
 }
 
-std::string SdlInput::Bind(const VirtualButtons& buttons) {
+std::string SdlInput::Bind(const VirtualButtons& buttons) { return Bind(buttons, {}, {}, nullptr); }
+
+std::string SdlInput::Bind(const VirtualButtons& buttons, const Overrides& keyOverrides,
+                           const Overrides& padOverrides, std::vector<std::string>* warnings) {
     keys_.clear();
     pads_.clear();
+    const auto keyCode = [](const std::string& key) {
+        return static_cast<int>(SDL_GetScancodeFromName(key.c_str()));
+    };
+    const auto padCode = [](const std::string& pad) {
+        return static_cast<int>(SDL_GameControllerGetButtonFromString(pad.c_str()));
+    };
+    const auto custom = [&](const Overrides& all, const std::string& button, auto code, int invalid,
+                            const char* what) -> const std::vector<std::string>* {
+        auto it = all.find(button);
+        if (it == all.end()) return nullptr;
+        for (const std::string& name : it->second)
+            if (code(name) == invalid) {
+                if (warnings)
+                    warnings->push_back("settings: button '" + button + "': unknown " + what + " '" + name +
+                                        "'; using the default bindings");
+                return nullptr;
+            }
+        return &it->second;
+    };
     for (const ButtonInfo& b : buttons.declared()) {
-        for (const std::string& key : b.keys) {
-            const SDL_Scancode code = SDL_GetScancodeFromName(key.c_str());
-            if (code == SDL_SCANCODE_UNKNOWN)
+        for (const std::string& key : b.keys)
+            if (keyCode(key) == SDL_SCANCODE_UNKNOWN)
                 return "controls: button '" + b.name + "': unknown key '" + key + "'";
-            keys_.push_back({code, b.name});
-        }
-        for (const std::string& pad : b.gamepad) {
-            const SDL_GameControllerButton code = SDL_GameControllerGetButtonFromString(pad.c_str());
-            if (code == SDL_CONTROLLER_BUTTON_INVALID)
+        for (const std::string& pad : b.gamepad)
+            if (padCode(pad) == SDL_CONTROLLER_BUTTON_INVALID)
                 return "controls: button '" + b.name + "': unknown controller button '" + pad + "'";
-            pads_.push_back({code, b.name});
-        }
+        const auto* ownKeys = custom(keyOverrides, b.name, keyCode, SDL_SCANCODE_UNKNOWN, "key");
+        const auto* ownPads =
+            custom(padOverrides, b.name, padCode, SDL_CONTROLLER_BUTTON_INVALID, "controller button");
+        for (const std::string& key : ownKeys ? *ownKeys : b.keys) keys_.push_back({keyCode(key), b.name});
+        for (const std::string& pad : ownPads ? *ownPads : b.gamepad) pads_.push_back({padCode(pad), b.name});
     }
+    for (auto& [name, list] : keyOverrides)
+        if (!buttons.FindDeclared(name) && warnings)
+            warnings->push_back("settings: no button '" + name +
+                                "' in the controls table; its keys are ignored");
     return {};
+}
+
+std::vector<std::string> SdlInput::KeysOf(const std::string& button) const {
+    std::vector<std::string> out;
+    for (const Binding& k : keys_)
+        if (k.button == button) out.push_back(SDL_GetScancodeName(static_cast<SDL_Scancode>(k.code)));
+    return out;
+}
+
+std::vector<std::string> SdlInput::PadButtonsOf(const std::string& button) const {
+    std::vector<std::string> out;
+    for (const Binding& p : pads_)
+        if (p.button == button)
+            if (const char* n =
+                    SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(p.code)))
+                out.push_back(n);
+    return out;
+}
+
+void SdlInput::SetStick(int axis, int value, Engine& engine) {
+    // Half way out presses, a third of the way back releases: no chatter at the threshold.
+    constexpr int kPress = 16000, kRelease = 11000;
+    int& dir = axis == SDL_CONTROLLER_AXIS_LEFTX ? stickX_ : stickY_;
+    int now = dir;
+    if (value > kPress)
+        now = 1;
+    else if (value < -kPress)
+        now = -1;
+    else if (std::abs(value) < kRelease)
+        now = 0;
+    if (now == dir) return;
+    const int neg =
+        axis == SDL_CONTROLLER_AXIS_LEFTX ? SDL_CONTROLLER_BUTTON_DPAD_LEFT : SDL_CONTROLLER_BUTTON_DPAD_UP;
+    const int pos = axis == SDL_CONTROLLER_AXIS_LEFTX ? SDL_CONTROLLER_BUTTON_DPAD_RIGHT
+                                                      : SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+    if (dir == -1) SetPadButton(neg, false, engine);
+    if (dir == 1) SetPadButton(pos, false, engine);
+    dir = now;
+    if (dir == -1) SetPadButton(neg, true, engine);
+    if (dir == 1) SetPadButton(pos, true, engine);
 }
 
 void SdlInput::Refresh(const std::string& button, Engine& engine) {
@@ -148,6 +214,7 @@ void SdlInput::ReleaseAll(Engine& engine) {
     for (Pointer& p : pointers_)
         if (VirtualButton* b = p.held.get()) b->SetPressed(false);
     pointers_.clear();
+    stickX_ = stickY_ = 0;
 }
 
 void SdlInput::Handle(const SDL_Event& e, Engine& engine, const ScreenView& view, int windowW, int windowH) {
@@ -176,6 +243,10 @@ void SdlInput::Handle(const SDL_Event& e, Engine& engine, const ScreenView& view
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             SetPadButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN, engine);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+                SetStick(e.caxis.axis, e.caxis.value, engine);
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)

@@ -308,10 +308,21 @@ class InGameControls : public MenuTest {
         menu = InGameMenuManagerVQ::inGameMenuManagerVQ.get();
         ASSERT_NE(menu, nullptr);
     }
+    /// The touch controls of "InGame" that are shown.
     int Visible() {
         int n = 0;
-        for (const char* c : {"R1", "L1", "LKU", "C1", "J1", "Jump"}) n += Active(c) ? 1 : 0;
+        for (const char* c :
+             {"RightButton", "LeftButton", "UpButton", "CrouchButton", "JumpButton", "ShootButton"})
+            n += Control(c) ? 1 : 0;
         return n;
+    }
+    bool Control(const std::string& name) {
+        for (auto& o : eng().objects())
+            if (o->name() == name && o->transform().parent() &&
+                o->transform().parent()->gameObject().name() == "Controls" && !o->destroyPending() &&
+                o->activeInHierarchy())
+                return true;
+        return false;
     }
     InGameMenuManagerVQ* menu = nullptr;
 };
@@ -322,11 +333,11 @@ TEST_F(InGameControls, TakingAndGivingBackTheControls) {
     EXPECT_EQ(Visible(), 0);
     menu->GiveControlsForDrBy();
     EXPECT_EQ(Visible(), 5);
-    EXPECT_FALSE(Active("J1"));
+    EXPECT_FALSE(Control("JumpButton"));
     menu->TakeControlsForCarGo();
     menu->GiveShootOnly();
     EXPECT_EQ(Visible(), 1);
-    EXPECT_TRUE(Active("Jump"));
+    EXPECT_TRUE(Control("ShootButton"));
     menu->GiveControls();
     EXPECT_EQ(Visible(), 6);
 }
