@@ -7,7 +7,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DZS_WERROR=ON
 endif
 
-.PHONY: deps build play test bench cloud cloud-bench clean format format-check fuzz sanitize
+.PHONY: deps build play test bench bench-short cloud cloud-bench clean format format-check fuzz sanitize
 
 deps:
 	@bash scripts/install-deps.sh
@@ -24,6 +24,10 @@ test: build
 
 bench: build
 	@$(BUILD)/zs_bench
+
+# A few seconds of every benchmark, so that they keep building and running (CI).
+bench-short: build
+	@$(BUILD)/zs_bench --benchmark_min_time=0.01
 
 # Bug hunts, each in its own build folder. `make fuzz` runs every libFuzzer target of fuzz/ for
 # FUZZ_SECONDS each and fails on a crash, leaving the reproducer in build-fuzz/artifacts/.

@@ -1,6 +1,9 @@
 // Every story level, with and without its opening cutscene, plays its own level content on its
-// normal stage and reaches the completion screen when the hero walks right into the end trigger.
+// normal stage and reaches the completion screen when the hero fights its way right into the end
+// trigger: walking right, holding fire and jumping at a fixed rhythm. Ten levels a case, so that
+// ctest runs them side by side.
 #include "flow_fixture.h"
+#include "game/economy/Coins.h"
 #include "game/flow/EndTrigger.h"
 #include "game/flow/LevelManagerScript.h"
 #include "game/flow/StageManager.h"
@@ -10,13 +13,17 @@
 namespace game::test {
 namespace {
 
-class AllLevels : public GameTest {
+class AllLevels : public GameTest, public ::testing::WithParamInterface<int> {
   protected:
-    /// Holds "R1" for the hero; without a hero in the content, pushes a stand-in body tagged
-    /// "Player" to the right at walking speed.
-    void WalkRight() {
+    static constexpr double kJumpEvery = 2.5;
+
+    /// Holds "R1" and fire for the hero and jumps every `kJumpEvery` seconds; without a hero in
+    /// the content, pushes a stand-in body tagged "Player" to the right at walking speed.
+    void FightRight() {
         if (VQCharacterController::instance) {
             eng().input().SetHeld("R1", true);
+            eng().input().SetHeld("Jump", true);
+            nextJump_ = eng().time().time() + 0.5;
             return;
         }
         zs::GameObject& body = eng().CreateObject("StandIn");
@@ -30,14 +37,22 @@ class AllLevels : public GameTest {
     }
     void Step() {
         if (standIn_) standIn_->SetVelocity({8, standIn_->velocity().y});
+        const bool jump = !standIn_ && eng().time().time() >= nextJump_;
+        if (jump) {
+            eng().input().SetHeld("J1", true);
+            nextJump_ += kJumpEvery;
+        }
         eng().Step();
+        if (jump) eng().input().SetHeld("J1", false);
     }
 
     zs::Ref<zs::Rigidbody2D> standIn_;
+    double nextJump_ = 0;
 };
 
-TEST_F(AllLevels, EveryLevelReachesItsCompletionScreen) {
-    for (int n = 1; n <= 100; ++n) {
+TEST_P(AllLevels, EveryLevelReachesItsCompletionScreen) {
+    const int first = GetParam();
+    for (int n = first; n < first + 10; ++n) {
         for (bool cutscene : {false, true}) {
             SCOPED_TRACE("level " + std::to_string(n) + (cutscene ? " with its cutscene" : ""));
             Fresh();
@@ -58,10 +73,12 @@ TEST_F(AllLevels, EveryLevelReachesItsCompletionScreen) {
                       "Stage " + std::to_string(row.normalStage) + "(Clone)");
             EXPECT_EQ(LiveCount("Level " + std::to_string(n) + "(Clone)"), 1);
 
-            WalkRight();
+            Run(0.55);
+            FightRight();
             const double limit = eng().time().time() + 30;
             while (EndTrigger::completions == 0 && eng().time().time() < limit) Step();
             ASSERT_EQ(EndTrigger::completions, 1);
+            EXPECT_GT(Coins::zombieKillCount, 0) << "every level is a fight";
             const double fired = eng().time().time();
             for (int f = 0; f < 190; ++f) Step();
             EXPECT_NEAR(First("ui.show", "LevelComplete") - fired, 1.5, 2 * kFrame);
@@ -76,6 +93,9 @@ TEST_F(AllLevels, EveryLevelReachesItsCompletionScreen) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, AllLevels, ::testing::Values(1, 11, 21, 31, 41, 51, 61, 71, 81, 91),
+                         [](const auto& info) { return "from" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace game::test
