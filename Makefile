@@ -7,7 +7,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DZS_WERROR=ON
 endif
 
-.PHONY: deps build play test bench screenshots cloud cloud-bench clean format format-check fuzz sanitize
+.PHONY: deps build play test bench bench-short screenshots cloud cloud-bench clean format format-check fuzz sanitize
 
 deps:
 	@bash scripts/install-deps.sh
@@ -29,6 +29,11 @@ bench: build
 # Pictures without a display in $(BUILD)/screenshots/: the 12 stages, levels during play, menus.
 screenshots: build
 	@bash scripts/screenshots.sh $(BUILD)/zstreet $(BUILD)/screenshots
+
+# A few seconds of every benchmark, so that they keep building and running (CI).
+bench-short: build
+	@$(BUILD)/zs_bench --benchmark_min_time=0.01
+	@$(BUILD)/zs_render_bench --benchmark_min_time=0.01
 
 # Bug hunts, each in its own build folder. `make fuzz` runs every libFuzzer target of fuzz/ for
 # FUZZ_SECONDS each and fails on a crash, leaving the reproducer in build-fuzz/artifacts/.

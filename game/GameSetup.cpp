@@ -16,6 +16,7 @@
 #include "game/frontend/MainMenuStart.h"
 #include "game/heroes/SelectACharacter.h"
 #include "game/player/PlayerManager.h"
+#include "game/survival/SurvivalGamemanager.h"
 #include "platform/base/Trace.h"
 #include "platform/content/Assets.h"
 #include "platform/content/Loader.h"
@@ -42,6 +43,22 @@ class LevelStarter : public zs::ComponentT<LevelStarter> {
     }
 };
 
+/// Starts survival mode on the first frame the way the survival screen's play control does: the
+/// intro, the first round's panel, and round one.
+class SurvivalStarter : public zs::ComponentT<SurvivalStarter> {
+  public:
+    void Start() override {
+        if (SurvivalGamemanager* survival = SurvivalGamemanager::instance.get()) {
+            survival->StartSurvivalIntro();
+            survival->StartRoutine(survival->SurvivalOne(), "SurvivalOne");
+            survival->SurvivalGamePlayGo();
+        } else if (GameManager::gameManager) {
+            GameManager::gameManager->StartUpSurvivalTime();
+        }
+        zs::Destroy(gameObject());
+    }
+};
+
 bool HasHeroTemplate(zs::Engine& engine, int hero) {
     if (PlayerManager* pm = engine.FindObjectOfType<PlayerManager>(true))
         if (hero < static_cast<int>(pm->player.size()) && pm->player[hero]) return true;
@@ -63,7 +80,6 @@ const zs::GameObject* PickLevelTemplate(zs::Engine& engine, const std::set<std::
 
 StartError StartGame(zs::Engine& engine, const StartOptions& o) {
     using K = StartError::Kind;
-    if (o.survival) return {K::SurvivalUnavailable};
     const bool direct = o.level != 0 || !o.levelFile.empty();
     const int level = o.level != 0 ? o.level : 1;
     if (direct && (level < 1 || level > LevelManagerScript::kLevelCount))
@@ -89,6 +105,13 @@ StartError StartGame(zs::Engine& engine, const StartOptions& o) {
     // A direct start goes straight into play; the menus boot only when no level is asked for.
     MainMenuStart::bootAtStart = !direct;
     zs::ContentLoader::InstantiateScenes(engine);
+    if (o.survival) {
+        const LevelManager* loader = engine.FindObjectOfType<LevelManager>(true);
+        if (!loader || !loader->surv1 || !engine.FindObjectOfType<GameManager>(true))
+            return {K::SurvivalUnavailable};
+        engine.CreateObject("SurvivalStarter").AddComponent<SurvivalStarter>();
+        return {};
+    }
     if (!direct) return {};
 
     LevelManager* loader = engine.FindObjectOfType<LevelManager>(true);

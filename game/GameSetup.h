@@ -27,7 +27,7 @@ struct StartOptions {
 struct StartError {
     enum class Kind {
         None,
-        SurvivalUnavailable,  ///< survival mode cannot be started yet
+        SurvivalUnavailable,  ///< the content has no survival level to start
         LevelOutOfRange,      ///< `number` is the highest level
         CutsceneNeedsLevel,
         LevelFileFailed,  ///< `detail` is the loader's one line

@@ -27,7 +27,7 @@ std::string StartErrorText(const game::StartError& e) {
         case K::None:
             return {};
         case K::SurvivalUnavailable:
-            return "--survival is not available yet";
+            return "--survival: the content has no survival level";
         case K::LevelOutOfRange:
             return "--level must be 1 to " + std::to_string(e.number);
         case K::CutsceneNeedsLevel:

@@ -217,6 +217,8 @@ bool ReadCommonOption(const std::string& name, ArgReader& in, CommonOptions& o, 
 std::string CheckCommonOptions(const CommonOptions& o) {
     if (o.start.cutscene && o.start.level == 0) return "--cutscene needs --level";
     if (o.start.survival && o.start.level != 0) return "--survival cannot be combined with --level";
+    if (o.start.survival && !o.start.levelFile.empty())
+        return "--survival cannot be combined with --level-file";
     if (o.cloudAllowHttp && o.cloudUrl.empty()) return "--cloud-allow-http needs --cloud";
     if (!o.cloudUrl.empty()) {
         zs::CloudUrl url;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/pools/PoolQueue.h"
+#include "game/pools/PooledObjectsManager.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/engine/Engine.h"
@@ -35,10 +36,7 @@ class EffectPool : public zs::ComponentT<Derived> {
             return;
         }
         slot = static_cast<Derived*>(this);
-        zs::Engine& eng = this->engine();
-        zs::GameObject* manager = eng.Find("PooledObjectsManager");
-        if (!manager) manager = &eng.CreateObject("PooledObjectsManager");
-        poolParent = manager->CreateChild(Derived::kParentName);
+        poolParent = MakePoolParent(this->engine(), Derived::kParentName);
     }
 
     /// Warm-up: the copies exist before play, so hand-outs make nothing while the queue lasts.

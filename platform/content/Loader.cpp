@@ -645,6 +645,12 @@ GameObject* Loading::ResolveObject(const json& reference) {
     }
     if (!reference["template"].is_string()) Fail("expected a template name in \"template\"");
     const std::string name = reference["template"].get<std::string>();
+    // A template of this load that is not built yet is built now, so a reference to one of its
+    // components finds it (whichever file defines it). One being built (a reference back into the
+    // chain) is returned as it stands.
+    if (auto it = byName_.find(name);
+        it != byName_.end() && entries_[it->second].state == Entry::State::Pending)
+        Build(it->second);
     GameObject* g = assets().FindTemplate(name);
     if (!g) Fail("unknown template '" + name + "'");
     return g;

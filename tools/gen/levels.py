@@ -60,8 +60,9 @@ def describe(n):
     """The level's own description, before contributors add to it."""
     if n == 0:
         return Level(0, 0, 0, None)
-    # Stand-in lengths: short enough that holding "R1" walks the hero into the end trigger.
-    length = 20 + (n % 5) * 4
+    # Longer streets as the game goes on: 45 units at level 1, 154 at level 100 (the stages' ground
+    # runs to x = 220). Holding "R1" still walks the hero into the end trigger.
+    length = 44 + round(1.1 * n)
     return Level(n, table.row(n).stage, length, (length, 5))
 
 

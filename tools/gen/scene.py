@@ -113,12 +113,16 @@ def _split(items):
 
 
 def managers():
+    from . import zombies  # survival's stage lists and level contents (zombies.py imports this module)
+
     shakes = [f"Shakes/Shake{i}" for i in range(1, 6)]
     own = [
         {"type": "LevelManagerScript"},
-        {"type": "StageManager", "stages": [core.template(f"Stage {s}") for s in range(1, table.STAGE_COUNT + 1)]},
+        {"type": "StageManager", "stages": [core.template(f"Stage {s}") for s in range(1, table.STAGE_COUNT + 1)],
+         **zombies.stage_lists()},
         {"type": "LevelManager", "Levels": [core.template(f"Level {n}") for n in range(0, table.LEVEL_COUNT + 1)],
-         "Cutscenes": [core.template(f"Cutscene {c}") for c in range(0, table.CUTSCENE_COUNT)]},
+         "Cutscenes": [core.template(f"Cutscene {c}") for c in range(0, table.CUTSCENE_COUNT)],
+         **zombies.survival_levels()},
         {"type": "Coins", "coinsDisplay": core.ref("Screens/InGame/Coins/CoinsText"),
          "coinsDisplay2": core.ref("Screens/LevelComplete/CoinsPlate/CoinsText"),
          "coinsDisplay3": core.ref("Screens/MainMenu/CoinsTag/CoinsText"),
@@ -137,7 +141,6 @@ def managers():
         {"type": "HitStop"},
         {"type": "StopWatcher", "stopwatchText": core.ref("Screens/InGame/Time/TimeText")},
         {"type": "DelayForElements"},
-        {"type": "ObjectPoolZombie"},
     ]
     components, children = _split(_collected(_managers))
     return core.obj("Managers", own + components, [core.obj("ZombieVoice", [{"type": "AudioSource"}])] + children)

@@ -92,10 +92,10 @@ class Contributions(unittest.TestCase):
             scene._managers.pop()
             scene._screens.pop()
         level7 = core.loads(files["levels/level-007.json"])["templates"][0]
-        # The level's own end trigger first, the contribution last (after the game's own modules').
-        names = [c.get("name") for c in level7["children"]]
-        self.assertEqual((names[0], names[-1]), ("EndTrigger", "Coin of 7"))
-        self.assertEqual(level7["children"][-1], {"instance": "Coin", "name": "Coin of 7", "position": [14.0, 1],
+        # The end trigger first, then the family modules' placements, the one added here last.
+        self.assertEqual(level7["children"][0]["name"], "EndTrigger")
+        self.assertEqual(level7["children"][-1], {"instance": "Coin", "name": "Coin of 7",
+                                                  "position": [levels.describe(7).length / 2, 1],
                                                   "set": {"Coin.value": 7}})
         level0 = core.loads(files["levels/level-000.json"])["templates"][0]
         self.assertNotIn("children", level0, "level 0 is not played: no contributions")

@@ -35,7 +35,6 @@ TEST_F(StartOptionsTest, RefusesWhatCannotBeStarted) {
         {{.level = 101}, "--level must be 1 to 100"},
         {{.level = -3}, "--level must be 1 to 100"},
         {{.cutscene = true}, "--cutscene needs --level"},
-        {{.survival = true}, "--survival is not available yet"},
         {{.level = 5, .hero = 999}, "no hero template for hero 999"},
     };
     for (const Case& c : cases) {

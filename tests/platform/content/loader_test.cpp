@@ -216,6 +216,26 @@ TEST_F(LoaderTest, FilesOfOneLoadReferToEachOthersTemplates) {
     EXPECT_EQ(Template("Turret")->GetComponent<LoaderProbe>()->target.get(), Template("Gun"));
 }
 
+TEST_F(LoaderTest, AComponentOfATemplateInALaterFileIsFound) {
+    // a.json's scene names a component of a template that only b.json, read later, builds.
+    ContentLoader::LoadSources(eng(), {
+                                          {"a.json", R"({"scenes": [{"name": "Uses", "components": [
+                        {"type": "LoaderProbe", "other": {"template": "Asset"}}]}]})"},
+                                          {"b.json", R"({"templates": [{"name": "Asset", "components": [
+                        {"type": "LoaderOther", "value": 4}]}]})"},
+                                      });
+    const GameObject* uses = eng().assets().FindScene("Uses");
+    ASSERT_NE(uses, nullptr);
+    const LoaderOther* other = uses->GetComponent<LoaderProbe>()->other.get();
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other, Template("Asset")->GetComponent<LoaderOther>());
+    EXPECT_EQ(other->value, 4);
+    // A reference back into a template being built stays a plain reference.
+    ContentLoader::LoadString(eng(), "c.json", R"({"templates": [{"name": "Loop", "components": [
+        {"type": "LoaderProbe", "target": {"template": "Loop"}}]}]})");
+    EXPECT_EQ(Template("Loop")->GetComponent<LoaderProbe>()->target.get(), Template("Loop"));
+}
+
 TEST_F(LoaderTest, ClipsAndLayersAreAdded) {
     ContentLoader::LoadString(eng(), "sounds.json", R"({
       "clips": [{"name": "Jump", "length": 0.3, "voice": "blip", "frequency": 660, "volume": 0.5},
