@@ -22,8 +22,15 @@ play: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: build
-	@$(BUILD)/zs_bench
+# The benchmarks, optimised, in their own build folder. BENCH_ARGS go to the benchmark program:
+# `--short` runs every benchmark briefly (CI), Google Benchmark's own flags select and repeat
+# (`BENCH_ARGS=--benchmark_filter=Physics`).
+BENCH_BUILD ?= build-bench
+BENCH_ARGS ?=
+bench: deps
+	@cmake -S . -B $(BENCH_BUILD) -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release -DZS_BUILD_TESTS=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target zs_bench zstreet
+	@$(BENCH_BUILD)/zs_bench $(BENCH_ARGS)
 
 # Bug hunts, each in its own build folder. `make fuzz` runs every libFuzzer target of fuzz/ for
 # FUZZ_SECONDS each and fails on a crash, leaving the reproducer in build-fuzz/artifacts/.
@@ -67,4 +74,4 @@ format-check: deps
 	@clang-format --dry-run --Werror $(FORMAT_FILES)
 
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD)

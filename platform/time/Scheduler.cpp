@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Log.h"
+#include "platform/base/Names.h"
 
 namespace zs {
 
@@ -15,22 +16,22 @@ Scheduler::~Scheduler() {
         if (!s->running) s->Destroy();
 }
 
-RoutineHandle Scheduler::Start(const Object& owner, Routine routine, std::string name) {
+RoutineHandle Scheduler::Start(const Object& owner, Routine routine, std::string_view name) {
     auto s = routine.Release();
     if (!s) return {};
     s->scheduler = this;
     s->owner = &owner;
-    s->name = std::move(name);
+    s->name = InternName(name);
     routines_.push_back(s);
     Resume(s);
     return RoutineHandle(s);
 }
 
-RoutineHandle Scheduler::Refuse(Routine routine, std::string name, std::string_view reason) {
+RoutineHandle Scheduler::Refuse(Routine routine, std::string_view name, std::string_view reason) {
     auto s = routine.Release();
     if (!s) return {};
-    s->name = std::move(name);
-    log_.Error("routine '" + s->name + "' not started: " + std::string(reason));
+    s->name = InternName(name);
+    log_.Error("routine '" + std::string(s->name) + "' not started: " + std::string(reason));
     s->Destroy();
     return RoutineHandle(s);
 }
@@ -147,11 +148,11 @@ void Scheduler::Compact() {
     if (!inCalls_) std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
 }
 
-void Scheduler::Invoke(const Object& owner, std::string name, std::function<void()> fn, double delay,
+void Scheduler::Invoke(const Object& owner, std::string_view name, std::function<void()> fn, double delay,
                        double repeat) {
     Call c{&owner,
            owner.anchor(),
-           std::move(name),
+           InternName(name),
            std::move(fn),
            clock_.time() + std::max(0.0, delay),
            repeat < 0 ? -1.0 : std::max(repeat, 1e-6)};
