@@ -14,7 +14,7 @@ packages=(
   fonts-dejavu-core fontconfig
   libsqlite3-dev libsodium-dev libcpp-httplib-dev libssl-dev libpq-dev
   postgresql openssl
-  clang-format git
+  clang-format git python3
 )
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-dev)

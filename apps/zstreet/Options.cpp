@@ -246,6 +246,13 @@ std::string DefaultContentDir() {
 std::string UsageText() {
     return "usage: zstreet [OPTIONS]          start the desktop game\n"
            "       zstreet sim [OPTIONS]      run the game without a window and write a trace\n"
+           "       zstreet content check [--content DIR]\n"
+           "                                  load all content and check what loading does not (level\n"
+           "                                  contents, the level table's stages and cutscenes, template\n"
+           "                                  fields): one line per fault, exit 1 on any\n"
+           "       zstreet content dump [--content DIR]\n"
+           "                                  every template and scene as JSON Lines, as the content\n"
+           "                                  writer writes it (to compare content before and after)\n"
            "       zstreet help               show this text (also --help, -h)\n"
            "options of both:\n"
            "  --data-dir DIR      preference store and local saves (default $XDG_DATA_HOME/zstreet)\n"

@@ -1,8 +1,10 @@
-// zstreet: the desktop game, or `zstreet sim` for a run without a window.
+// zstreet: the desktop game, `zstreet sim` for a run without a window, `zstreet content` for
+// checks of the content.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "apps/zstreet/ContentCheck.h"
 #include "apps/zstreet/Desktop.h"
 #include "apps/zstreet/Options.h"
 #include "apps/zstreet/Sim.h"
@@ -14,6 +16,8 @@ int main(int argc, char** argv) {
         return app::kExitOk;
     }
     if (!args.empty() && args[0] == "sim") return app::SimMain({args.begin() + 1, args.end()}, stderr);
+    if (!args.empty() && args[0] == "content")
+        return app::ContentMain({args.begin() + 1, args.end()}, stdout, stderr);
     if (!args.empty() && (args[0].empty() || args[0][0] != '-')) {
         std::fprintf(stderr, "zstreet: unknown subcommand '%s'\n%s", args[0].c_str(),
                      app::UsageText().c_str());

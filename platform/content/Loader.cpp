@@ -77,6 +77,7 @@ struct RecordTraits<ObjectKeys> {
             .Own("children")
             .Own("instance")
             .Own("set")
+            .Own("at")
             .Messages(&PlainMessage);
     }
 };
@@ -177,6 +178,8 @@ class Loading final : public LoadContext {
     void FillInstance(GameObject& g, const json& j, const ObjectKeys& keys, int depth);
     void ApplyKeys(GameObject& g, const json& j, const ObjectKeys& keys);
     void AddComponentsAndChildren(GameObject& g, const json& j, int depth);
+    /// The "at" entries of an instance: changes of objects inside it, by child path.
+    void ChangeInside(GameObject& instance, const json& changes, int depth);
     void ApplyOverride(GameObject& instance, const std::string& key, const json& value);
     void LoadComponent(GameObject& g, const json& j);
     int LayerByName(const std::string& name);
@@ -389,9 +392,11 @@ void Loading::FillObject(GameObject& g, const json& j, int depth) {
     }
     const bool instance = j.contains("instance");
     if (!instance && !j.contains("name")) Fail("missing \"name\"");
-    if (!instance && j.contains("set")) {
-        LoadPathScope at(*this, "set");
-        Fail("\"set\" changes an instance: the object needs \"instance\": template name");
+    for (const char* key : {"set", "at"}) {
+        if (instance || !j.contains(key)) continue;
+        LoadPathScope at(*this, key);
+        Fail("\"" + std::string(key) +
+             "\" changes an instance: the object needs \"instance\": template name");
     }
     ObjectKeys keys;
     ReadRecord(*this, keys, j);
@@ -469,6 +474,7 @@ void Loading::FillInstance(GameObject& g, const json& j, const ObjectKeys& keys,
         rootDescription_ = "instance '" + g.name() + "'";
     }
     AddComponentsAndChildren(g, j, depth);
+    if (j.contains("at")) ChangeInside(g, j["at"], depth);
     if (j.contains("set")) {
         LoadPathScope at(*this, "set");
         const json& set = j["set"];
@@ -480,6 +486,36 @@ void Loading::FillInstance(GameObject& g, const json& j, const ObjectKeys& keys,
     }
     root_ = outerRoot;
     rootDescription_ = std::move(outerDescription);
+}
+
+void Loading::ChangeInside(GameObject& instance, const json& changes, int depth) {
+    LoadPathScope at(*this, "at");
+    if (!changes.is_object()) Fail("expected {\"child/path\": {changes of that object}, ...}");
+    for (auto& [path, change] : changes.items()) {
+        LoadPathScope item(*this, "[" + json(path).dump() + "]");
+        if (path.empty()) Fail("expected a child path (the instance's own keys change the instance itself)");
+        Transform* t = instance.transform().Find(path);
+        if (!t) Fail("no object '" + path + "' in " + rootDescription_);
+        if (!change.is_object()) Fail("expected an object");
+        for (const char* key : {"name", "instance", "set", "at"}) {
+            if (!change.contains(key)) continue;
+            LoadPathScope k(*this, key);
+            Fail(std::string("'") + key + "' cannot be changed inside an instance");
+        }
+        const RecordInfo& record = RecordOf<ObjectKeys>();
+        for (auto& [key, value] : change.items()) {
+            if (record.IsKey(key)) continue;
+            LoadPathScope k(*this, key);
+            Fail("unknown key '" + key + "'");
+        }
+        ObjectKeys keys;
+        ReadRecord(*this, keys, change);
+        GameObject& target = t->gameObject();
+        ApplyKeys(target, change, keys);
+        int below = depth;
+        for (const Transform* p = t; p && p != &instance.transform(); p = p->parent()) ++below;
+        AddComponentsAndChildren(target, change, below);
+    }
 }
 
 void Loading::ApplyOverride(GameObject& instance, const std::string& key, const json& value) {

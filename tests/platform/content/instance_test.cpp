@@ -1,5 +1,6 @@
 // Template instances in content: {"instance": "Template", ...overrides} becomes a full copy of the
-// template with its changes applied, wherever an object may appear.
+// template with its changes applied (fields through "set", objects inside it through "at"),
+// wherever an object may appear.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -123,6 +124,37 @@ TEST_F(InstanceTest, AnInstanceIsAFullCopyWithItsOverridesAndItsOwnReferences) {
     EXPECT_EQ(original.awakes, 0) << "templates run no callbacks";
 }
 
+TEST_F(InstanceTest, ChangesInsideAnInstanceMoveItsPartsAndAddToThem) {
+    // "at" changes objects inside the copy: poses and flags, and parts added under them, which
+    // the instance's overrides may then point at.
+    ContentLoader::LoadSources(eng(), {{"zombie.json", kZombie}, {"big.json", R"({"templates": [
+        {"instance": "Zombie", "name": "Big",
+         "at": {"Body/Head": {"position": [0, 2], "scale": [2, 2], "tag": "Head", "active": false,
+                              "components": [{"type": "InstProbe", "eye": {"ref": "Body/Head/Horn"}}],
+                              "children": [{"name": "Horn", "position": [0, 1]}]}},
+         "set": {"InstProbe.eye": {"ref": "Body/Head/Horn"}, "InstProbe.phases[1].focus": {"ref": "Body/Head/Horn"}}}
+        ]})"}});
+    GameObject* big = T("Big");
+    ASSERT_NE(big, nullptr);
+    GameObject& head = At(big, "Body/Head");
+    GameObject& horn = At(big, "Body/Head/Horn");
+    EXPECT_EQ(head.transform().localPosition(), Vec2(0, 2));
+    EXPECT_EQ(head.transform().localScale(), Vec2(2, 2));
+    EXPECT_EQ(head.tag(), "Head");
+    EXPECT_FALSE(head.activeSelf());
+    EXPECT_EQ(horn.transform().localPosition(), Vec2(0, 1));
+    ASSERT_NE(head.GetComponent<BoxCollider2D>(), nullptr) << "added components come after the template's";
+    ASSERT_NE(head.GetComponent<InstProbe>(), nullptr);
+    EXPECT_EQ(head.GetComponent<InstProbe>()->eye.get(), &horn);
+    EXPECT_EQ(big->GetComponent<InstProbe>()->eye.get(), &horn);
+    EXPECT_EQ(big->GetComponent<InstProbe>()->phases[1].focus.get(), &horn);
+
+    GameObject& zombieHead = At(T("Zombie"), "Body/Head");
+    EXPECT_EQ(zombieHead.transform().localPosition(), Vec2(0, 0)) << "the template is untouched";
+    EXPECT_EQ(zombieHead.transform().childCount(), 0);
+    EXPECT_TRUE(zombieHead.activeSelf());
+}
+
 TEST_F(InstanceTest, InstancesNestAndNameTemplatesOfAnyFileInAnyOrder) {
     // level.json comes first and uses templates that only later files define, one of them an
     // instance itself: a template-level instance.
@@ -197,6 +229,22 @@ TEST_F(InstanceTest, BadInstancesAreRefusedWithTheirPath) {
          "level.json: templates[0].children[0].set: \"set\" changes an instance: the object needs "
          "\"instance\": "
          "template name"},
+        {"at without an instance", level(R"({"name": "Z", "at": {"Body": {"position": [1, 1]}}})"),
+         "level.json: templates[0].children[0].at: \"at\" changes an instance: the object needs "
+         "\"instance\": template name"},
+        {"at a missing child", level(R"({"instance": "Zombie", "at": {"Body/Hed": {"position": [1, 1]}}})"),
+         R"(level.json: templates[0].children[0].at["Body/Hed"]: no object 'Body/Hed' in instance 'Zombie')"},
+        {"at the instance itself", level(R"({"instance": "Zombie", "at": {"": {"position": [1, 1]}}})"),
+         R"(level.json: templates[0].children[0].at[""]: expected a child path (the instance's own keys change the instance itself))"},
+        {"renaming inside an instance", level(R"({"instance": "Zombie", "at": {"Body": {"name": "Torso"}}})"),
+         R"(level.json: templates[0].children[0].at["Body"].name: 'name' cannot be changed inside an instance)"},
+        {"unknown key inside an instance",
+         level(R"({"instance": "Zombie", "at": {"Body": {"pos": [1, 1]}}})"),
+         R"(level.json: templates[0].children[0].at["Body"].pos: unknown key 'pos')"},
+        {"bad value inside an instance", level(R"({"instance": "Zombie", "at": {"Body": {"position": 3}}})"),
+         R"(level.json: templates[0].children[0].at["Body"].position: expected [x, y])"},
+        {"at not an object", level(R"({"instance": "Zombie", "at": []})"),
+         R"(level.json: templates[0].children[0].at: expected {"child/path": {changes of that object}, ...})"},
         {"unknown key", level(R"({"instance": "Zombie", "sett": {}})"),
          "level.json: templates[0].children[0].sett: unknown key 'sett'"},
         {"cycle", R"({"templates": [{"name": "A", "children": [{"instance": "B"}]},
