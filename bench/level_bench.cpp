@@ -12,8 +12,13 @@
 
 namespace {
 
-// The hero is on the street and firing from 5 s; by 10 s every pool has its copies.
-constexpr double kSteadyFrom = 10.0;
+// The hero is on the street and firing from 5 s. By 20 s every pool has its copies and everything
+// the script does has happened once (fire, reload, jump, hand-outs and returns): the names of its
+// routines are interned and the animator holds every parameter it writes. Those first times
+// allocate once (about three allocations between 10 and 20 s); what is measured is the frames after.
+constexpr double kSteadyFrom = 20.0;
+// The speed is measured from 10 s: the hero is walking and firing and the pools are full.
+constexpr double kSpeedFrom = 10.0;
 
 // Heap allocations per frame over a stretch of steady play. Allocation counts do not depend on the
 // machine, so one pass is the figure.
@@ -37,6 +42,7 @@ void AllocationsPerFrame(benchmark::State& state, bool trace) {
     const double total = static_cast<double>(frames) * static_cast<double>(state.iterations());
     const double perFrame = static_cast<double>(calls) / total;
     state.counters["allocs_per_frame"] = perFrame;
+    state.counters["allocations"] = static_cast<double>(calls);
     state.counters["bytes_per_frame"] = static_cast<double>(bytes) / total;
     state.counters["frames_with_allocs"] = static_cast<double>(framesWith);
     state.counters["worst_frame"] = static_cast<double>(worst);
@@ -59,7 +65,7 @@ void SimulationSpeed(benchmark::State& state, bool trace) {
         state.PauseTiming();
         auto run = std::make_unique<zs::bench::LevelRun>(
             zs::bench::LevelRunOptions{.level = 1, .script = zs::bench::WalkAndFireScript(), .trace = trace});
-        run->StepUntil(kSteadyFrom);
+        run->StepUntil(kSpeedFrom);
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
         run->Step(frames);
@@ -71,9 +77,9 @@ void SimulationSpeed(benchmark::State& state, bool trace) {
     const double speed = seconds * static_cast<double>(state.iterations()) / wall;
     state.counters["sim_seconds_per_second"] = speed;
     state.counters["us_per_frame"] = wall * 1e6 / (static_cast<double>(frames) * state.iterations());
-    zs::bench::ReportGoal(trace ? "simulation speed, walking and firing, traced"
-                                : "simulation speed, walking and firing",
-                          speed, 1000, zs::bench::Better::Higher, "simulated s per wall s");
+    zs::bench::ReportGoal(
+        trace ? "simulation speed, walking and firing, traced" : "simulation speed, walking and firing",
+        speed, 1000, zs::bench::Better::Higher, "simulated s per wall s");
 }
 
 void BM_SimulationSpeed(benchmark::State& state) { SimulationSpeed(state, false); }

@@ -76,7 +76,8 @@ class EngineScene {
         zs::ContentLoader::LoadDirectory(engine_, zs::bench::ContentDir());
         auto& ground = engine_.CreateObject("Ground");
         auto& edge = ground.AddComponent<zs::EdgeCollider2D>();
-        edge.points = {{kGroundLeft, kWallHeight}, {kGroundLeft, 0}, {kGroundRight, 0}, {kGroundRight, kWallHeight}};
+        edge.points = {
+            {kGroundLeft, kWallHeight}, {kGroundLeft, 0}, {kGroundRight, 0}, {kGroundRight, kWallHeight}};
         edge.Refresh();
         if (s.walkers)
             for (int i = 0; i < kWalkers; ++i) Walker(i);
@@ -102,7 +103,8 @@ class EngineScene {
         return g;
     }
     void Walker(int i) {
-        Box("Walker", {WalkerX(i), kWalkerHeight / 2}, {kWalkerWidth, kWalkerHeight}).AddComponent<::Walker>();
+        Box("Walker", {WalkerX(i), kWalkerHeight / 2}, {kWalkerWidth, kWalkerHeight})
+            .AddComponent<::Walker>();
     }
     void Bullet(int i) {
         // The game's bullet, flying for as long as the benchmark runs instead of its lifetime.
@@ -132,7 +134,8 @@ class RawScene {
         b2BodyDef gd;
         b2Body* ground = world_.CreateBody(&gd);
         // One chain facing into the street: what a program written for Box2D alone would build.
-        const b2Vec2 v[4] = {{kGroundRight, kWallHeight}, {kGroundRight, 0}, {kGroundLeft, 0}, {kGroundLeft, kWallHeight}};
+        const b2Vec2 v[4] = {
+            {kGroundRight, kWallHeight}, {kGroundRight, 0}, {kGroundLeft, 0}, {kGroundLeft, kWallHeight}};
         b2ChainShape chain;
         chain.CreateChain(v, 4, 2.f * v[0] - v[1], 2.f * v[3] - v[2]);
         b2FixtureDef fd;

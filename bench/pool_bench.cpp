@@ -91,7 +91,7 @@ void PoolCycles(benchmark::State& state, const char* poolName, const char* templ
     Judge(state, poolName, queued, ns);
 }
 
-#define ZS_POOL_BENCH(Pool, Template)                                                                  \
+#define ZS_POOL_BENCH(Pool, Template)                                                           \
     void BM_##Pool(benchmark::State& state) { PoolCycles<game::Pool>(state, #Pool, Template); } \
     BENCHMARK(BM_##Pool)->Arg(kSmall)->Arg(600)->Arg(kLarge)->Unit(benchmark::kNanosecond)
 

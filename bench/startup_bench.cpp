@@ -1,4 +1,5 @@
-// Start-up: loading all of the game's content into a fresh engine, and a whole
+// Start-up: loading all of the game's content into a fresh engine (the load alone: making and
+// tearing down the engine is not timed, unlike content_bench's BM_LoadAllContent), and a whole
 // `zstreet sim --frames 1` process from exec to exit.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -26,7 +27,7 @@ extern char** environ;
 
 namespace {
 
-void BM_LoadAllContent(benchmark::State& state) {
+void BM_StartupContentLoad(benchmark::State& state) {
     zs::RegisterModuleTypes();
     game::RegisterGameTypes();
     const std::string dir = zs::bench::ContentDir();
@@ -51,7 +52,7 @@ void BM_LoadAllContent(benchmark::State& state) {
     state.counters["allocations"] = static_cast<double>(allocations) / n;
     zs::bench::ReportGoal("loading all content", ms, 10, zs::bench::Better::Lower, "ms");
 }
-BENCHMARK(BM_LoadAllContent)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupContentLoad)->Unit(benchmark::kMillisecond);
 
 /// Runs the executable with `args`, output discarded; returns its exit status (-1: not run).
 int Spawn(const std::vector<std::string>& args) {
@@ -76,7 +77,8 @@ void BM_SimProcessOneFrame(benchmark::State& state) {
     const std::filesystem::path data =
         std::filesystem::temp_directory_path() / ("zs-bench-startup-" + std::to_string(getpid()));
     std::filesystem::create_directories(data, ec);
-    const std::vector<std::string> args = {ZS_ZSTREET_EXE, "sim", "--data-dir", data.string(), "--frames", "1"};
+    const std::vector<std::string> args = {ZS_ZSTREET_EXE, "sim",      "--data-dir",
+                                           data.string(),  "--frames", "1"};
     if (Spawn(args) != 0) {  // the first run makes the data folder's files
         state.SkipWithError("zstreet sim --frames 1 failed");
         return;

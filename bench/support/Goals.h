@@ -11,7 +11,8 @@ namespace zs::bench {
 
 enum class Better { Lower, Higher };
 
-void ReportGoal(const std::string& name, double figure, double goal, Better better, const std::string& unit = "");
+void ReportGoal(const std::string& name, double figure, double goal, Better better,
+                const std::string& unit = "");
 
 /// True when the benchmarks run in the short mode (`--short`): a few seconds in all, to show in CI
 /// that they still build and run. Its figures are rough.

@@ -29,7 +29,8 @@ LevelRun::LevelRun(const LevelRunOptions& o) : state_(std::make_unique<State>())
     common.start.level = o.level;
     if (!app::LoadGameContent(engine, common, error)) throw std::runtime_error(error);
     std::vector<app::ScriptEvent> events;
-    if (std::string e = app::ParseScript(o.script, "(script)", app::ScriptButtonNames(engine.input()), events);
+    if (std::string e =
+            app::ParseScript(o.script, "(script)", app::ScriptButtonNames(engine.input()), events);
         !e.empty())
         throw std::runtime_error(e);
     if (app::StartLoadedGame(engine, common, error) != app::kExitOk) throw std::runtime_error(error);

@@ -45,6 +45,7 @@ RoutineHandle Component::StartRoutine(Routine routine, std::string_view name) {
     Scheduler& s = scene().scheduler();
     if (!gameObject_->activeInHierarchy() || gameObject_->isTemplate())
         return s.Refuse(std::move(routine), name, "object '" + gameObject_->name() + "' is inactive");
+    startedRoutine_ = true;
     return s.Start(*this, std::move(routine), name);
 }
 void Component::StopRoutine(std::string_view name) { scene().scheduler().StopNamed(*this, name); }

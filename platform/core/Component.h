@@ -111,6 +111,9 @@ class Component : public Object {
     bool live_ = false;
     bool startQueued_ = false;
     bool destroyQueued_ = false;  // Destroy(Component) was called; it goes at the end of the frame
+    // A routine was started for this component: only such components have routines for the
+    // scheduler to stop when their object is switched off (most never start one).
+    bool startedRoutine_ = false;
     int phaseIndex_[internal::kPhaseCount] = {-1, -1, -1};  // place in the scene's phase lists
 };
 

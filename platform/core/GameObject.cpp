@@ -44,7 +44,7 @@ void GameObject::RefreshActive() {
         for (size_t i = 0; i < n; ++i) {
             Component* c = components_[i].get();
             c->RefreshLive();
-            if (!now) scene_->scheduler().StopAll(*c);
+            if (!now && c->startedRoutine_) scene_->scheduler().StopAll(*c);
         }
     }
     // A copy of the children: callbacks may re-parent them. Few objects have many, so the copy

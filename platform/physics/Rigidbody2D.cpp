@@ -106,7 +106,8 @@ void Rigidbody2D::EnsureBody() {
     }
     if (parked_.active) {
         // Moved while parked, or gravity changed: it wakes, as a body in the world would have.
-        def.awake = parked_.awake || parked_.version != t.version() || parked_.gravityEpoch != im.gravityEpoch;
+        def.awake =
+            parked_.awake || parked_.version != t.version() || parked_.gravityEpoch != im.gravityEpoch;
         def.linearVelocity = ToB2(parked_.velocity);
         def.angularVelocity = parked_.angularVelocity;
         parked_.active = false;

@@ -39,7 +39,7 @@ void* internal::AllocateRoutineBlock(std::size_t size) {
         head = *static_cast<void**>(p);
         return p;
     }
-    return ::operator new(c * kBlockStep);
+    return ::operator new(c* kBlockStep);
 }
 
 void internal::FreeRoutineBlock(void* p, std::size_t size) noexcept {

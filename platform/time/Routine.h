@@ -64,10 +64,12 @@ struct RoutineState {
 class Routine {
   public:
     struct promise_type {
-        std::shared_ptr<internal::RoutineState> state =
-            std::allocate_shared<internal::RoutineState>(internal::RoutineAllocator<internal::RoutineState>());
+        std::shared_ptr<internal::RoutineState> state = std::allocate_shared<internal::RoutineState>(
+            internal::RoutineAllocator<internal::RoutineState>());
         static void* operator new(std::size_t size) { return internal::AllocateRoutineBlock(size); }
-        static void operator delete(void* p, std::size_t size) noexcept { internal::FreeRoutineBlock(p, size); }
+        static void operator delete(void* p, std::size_t size) noexcept {
+            internal::FreeRoutineBlock(p, size);
+        }
         Routine get_return_object() {
             state->handle = std::coroutine_handle<promise_type>::from_promise(*this);
             return Routine(state);

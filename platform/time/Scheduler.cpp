@@ -57,17 +57,24 @@ void Scheduler::Stop(const std::shared_ptr<internal::RoutineState>& s) {
     s->Destroy();
 }
 
+// The scans below look at each state through the list and take a handle only to the ones they act
+// on (the list may change meanwhile): every object switched off scans the list once a component.
+
 void Scheduler::StopAll(const Object& owner) {
     for (size_t i = 0; i < routines_.size(); ++i) {
-        auto s = routines_[i];
-        if (s->owner == &owner && !s->done) Stop(s);
+        const internal::RoutineState& r = *routines_[i];
+        if (r.owner != &owner || r.done) continue;
+        const std::shared_ptr<internal::RoutineState> s = routines_[i];
+        Stop(s);
     }
 }
 
 void Scheduler::StopNamed(const Object& owner, std::string_view name) {
     for (size_t i = 0; i < routines_.size(); ++i) {
-        auto s = routines_[i];
-        if (s->owner == &owner && !s->done && s->name == name) Stop(s);
+        const internal::RoutineState& r = *routines_[i];
+        if (r.owner != &owner || r.done || r.name != name) continue;
+        const std::shared_ptr<internal::RoutineState> s = routines_[i];
+        Stop(s);
     }
 }
 
@@ -104,8 +111,10 @@ void Scheduler::RunFramePhase() {
     // its first step.
     const size_t n = routines_.size();
     for (size_t i = 0; i < n && i < routines_.size(); ++i) {
-        auto s = routines_[i];
-        if (!s->done && !s->running && Ready(*s)) Resume(s);
+        const internal::RoutineState& r = *routines_[i];
+        if (r.done || r.running || !Ready(r)) continue;
+        const std::shared_ptr<internal::RoutineState> s = routines_[i];
+        Resume(s);
     }
 
     // Delayed and repeating calls.

@@ -36,7 +36,8 @@ class Scheduler {
     void StopNamed(const Object& owner, std::string_view name);
     int RunningCount(const Object& owner) const;
 
-    void Invoke(const Object& owner, std::string_view name, std::function<void()> fn, double delay, double repeat);
+    void Invoke(const Object& owner, std::string_view name, std::function<void()> fn, double delay,
+                double repeat);
     void CancelInvokes(const Object& owner);
     void CancelInvoke(const Object& owner, std::string_view name);
     bool IsInvoking(const Object& owner, std::string_view name) const;
