@@ -22,18 +22,24 @@ play: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: build
-	@$(BUILD)/zs_bench
-	@$(BUILD)/zs_render_bench
+# The benchmarks, optimised, in their own build folder. BENCH_ARGS go to the benchmark programs:
+# `--short` runs every benchmark briefly (CI), Google Benchmark's own flags select and repeat
+# (`BENCH_ARGS=--benchmark_filter=Physics`).
+BENCH_BUILD ?= build-bench
+BENCH_ARGS ?=
+bench: deps
+	@cmake -S . -B $(BENCH_BUILD) -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release -DZS_BUILD_TESTS=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target zs_bench zs_render_bench zstreet
+	@$(BENCH_BUILD)/zs_bench $(BENCH_ARGS)
+	@$(BENCH_BUILD)/zs_render_bench $(BENCH_ARGS)
+
+# A few seconds of every benchmark, so that they keep building and running (CI).
+bench-short:
+	@$(MAKE) --no-print-directory bench BENCH_ARGS=--short
 
 # Pictures without a display in $(BUILD)/screenshots/: the 12 stages, levels during play, menus.
 screenshots: build
 	@bash scripts/screenshots.sh $(BUILD)/zstreet $(BUILD)/screenshots
-
-# A few seconds of every benchmark, so that they keep building and running (CI).
-bench-short: build
-	@$(BUILD)/zs_bench --benchmark_min_time=0.01
-	@$(BUILD)/zs_render_bench --benchmark_min_time=0.01
 
 # Bug hunts, each in its own build folder. `make fuzz` runs every libFuzzer target of fuzz/ for
 # FUZZ_SECONDS each and fails on a crash, leaving the reproducer in build-fuzz/artifacts/.
@@ -77,4 +83,4 @@ format-check: deps
 	@clang-format --dry-run --Werror $(FORMAT_FILES)
 
 clean:
-	rm -rf $(BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD) $(BENCH_BUILD)

@@ -447,3 +447,9 @@ int RunDesktop(const DesktopOptions& o, std::FILE* err) {
 }
 
 }  // namespace app
+
+// The entry point that `zstreet` looks up when it loads this module (apps/zstreet/DesktopModule.h).
+extern "C" __attribute__((visibility("default"))) int zstreet_run_desktop(const app::DesktopOptions* options,
+                                                                          std::FILE* err) {
+    return app::RunDesktop(*options, err);
+}

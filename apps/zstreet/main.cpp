@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "apps/zstreet/ContentCheck.h"
-#include "apps/zstreet/Desktop.h"
+#include "apps/zstreet/DesktopModule.h"
 #include "apps/zstreet/Options.h"
 #include "apps/zstreet/Sim.h"
 
@@ -28,5 +28,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zstreet: %s\n%s", e.c_str(), app::UsageText().c_str());
         return app::kExitUsage;
     }
-    return app::RunDesktop(options, stderr);
+    return app::RunDesktopModule(options, stderr);
 }

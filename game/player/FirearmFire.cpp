@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "game/audio/SoundManager.h"
 #include "game/camera/CameraShakeManager.h"
@@ -37,6 +38,13 @@ bool Elapsed(double start, double seconds) { return Now() - start + HalfFrame() 
 
 /// The cycle time of bolt, drum and lamp weapons: at most 0.1 s however slow the rate of fire.
 double CycleSeconds(int rpm) { return 60.0 / std::max(rpm, 600); }
+
+/// Whether `name` is the name of a copy of `original` (its name + "(Clone)"), without building it.
+bool IsCopyOf(std::string_view name, std::string_view original) {
+    constexpr std::string_view kSuffix = "(Clone)";
+    return name.size() == original.size() + kSuffix.size() && name.starts_with(original) &&
+           name.ends_with(kSuffix);
+}
 
 bool IsFirearmHold(zs::WeaponType t) {
     return t == zs::WeaponType::Firearms1H || t == zs::WeaponType::Firearms2H;
@@ -247,7 +255,7 @@ void FirearmFire::FireMuzzlePlay() {
     zs::Firearm* f = weapon();
     if (!f || !f->Params.FireMuzzlePrefab || !f->FireTransform) return;
     const zs::GameObject& prefab = *f->Params.FireMuzzlePrefab;
-    if (FireMuzzle && FireMuzzle->name() != prefab.name() + "(Clone)") {
+    if (FireMuzzle && !IsCopyOf(FireMuzzle->name(), prefab.name())) {
         zs::Destroy(*FireMuzzle);
         FireMuzzle.reset();
     }
@@ -422,7 +430,12 @@ void Projectile::Awake() {
 void Projectile::Update() {
     if (!rb_) return;
     const zs::Vec2 v = rb_->velocity();
-    if (v.x * v.x + v.y * v.y >= 1e-10f) rb_->SetRotation(std::atan2(v.y, v.x) * 180.f / kPi);
+    if (v.x * v.x + v.y * v.y < 1e-10f) return;
+    const float facing = std::atan2(v.y, v.x) * 180.f / kPi;
+    if (zs::GameObject* drawn = visual.get())
+        drawn->transform().SetRotation(facing);
+    else
+        rb_->SetRotation(facing);
 }
 
 void Projectile::OnCollisionEnter2D(const zs::Collision2D&) {

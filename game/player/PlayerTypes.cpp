@@ -125,7 +125,9 @@ void RegisterFirearm(zs::Registry& r) {
     r.Add<FirearmReload>("FirearmReload")
         .Field("firearm", &FirearmReload::firearm)
         .Field("AudioSource", &FirearmReload::AudioSource);
-    r.Add<Projectile>("Projectile").Field("impactClip", &Projectile::impactClip);
+    r.Add<Projectile>("Projectile")
+        .Field("impactClip", &Projectile::impactClip)
+        .Field("visual", &Projectile::visual);
     r.Add<Shell>("Shell").Field("Lifetime", &Shell::Lifetime);
 }
 }  // namespace

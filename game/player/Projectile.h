@@ -9,9 +9,13 @@ namespace game {
 class Projectile : public zs::ComponentT<Projectile> {
   public:
     zs::ClipRef impactClip;
+    /// The drawn part (a child) that turns to face the flight. The body itself does not turn:
+    /// turning a body every frame re-inserts it into the broadphase. Absent: the bullet's body
+    /// turns instead.
+    zs::Ref<zs::GameObject> visual;
 
     void Awake() override;
-    /// Turns to face its flight.
+    /// Turns the drawn part (or else the body) to face its flight.
     void Update() override;
     /// A solid hit leaves an impact (and its sound) and ends the flight.
     void OnCollisionEnter2D(const zs::Collision2D& c) override;

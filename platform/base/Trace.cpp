@@ -12,24 +12,57 @@
 
 namespace zs {
 
-TraceValue::TraceValue(long long v) { AppendJsonNumber(json_, v); }
-TraceValue::TraceValue(unsigned long long v) { AppendJsonNumber(json_, v); }
-TraceValue::TraceValue(double v) { AppendJsonNumber(json_, v); }
-TraceValue::TraceValue(std::string_view v) { AppendJsonString(json_, v); }
-TraceValue::TraceValue(const TraceFields& v) : json_(v.Json()) {}
+void TraceValue::AppendJson(std::string& out) const {
+    switch (kind_) {
+        case Kind::Null:
+            out += "null";
+            return;
+        case Kind::Bool:
+            out += b_ ? "true" : "false";
+            return;
+        case Kind::Int:
+            AppendJsonNumber(out, i_);
+            return;
+        case Kind::Uint:
+            AppendJsonNumber(out, u_);
+            return;
+        case Kind::Double:
+            AppendJsonNumber(out, d_);
+            return;
+        case Kind::String:
+            AppendJsonString(out, s_);
+            return;
+        case Kind::Object:
+            out += object_->Json();
+            return;
+    }
+}
 
-TraceFields::TraceFields(std::initializer_list<std::pair<std::string_view, TraceValue>> fields) {
+namespace {
+
+void AppendMember(std::string& out, std::string_view key, const TraceValue& value) {
+    out += ',';
+    AppendJsonString(out, key);
+    out += ':';
+    value.AppendJson(out);
+}
+
+}  // namespace
+
+TraceFields::TraceFields(TraceFieldList fields) {
     fields_.reserve(fields.size());
     for (const auto& [k, v] : fields) Set(k, v);
 }
 
 TraceFields& TraceFields::Set(std::string_view key, const TraceValue& value) {
+    std::string json;
+    value.AppendJson(json);
     for (auto& [k, v] : fields_)
         if (k == key) {
-            v = value.json();
+            v = std::move(json);
             return *this;
         }
-    fields_.emplace_back(std::string(key), value.json());
+    fields_.emplace_back(std::string(key), std::move(json));
     return *this;
 }
 
@@ -131,9 +164,7 @@ void Trace::Close() {
     held_.clear();
 }
 
-void Trace::Emit(std::string_view ev, const TraceFields& fields) {
-    if (listener_) listener_(std::string(ev), fields.Json());
-    if (!out_) return;
+void Trace::BeginLine(std::string_view ev) {
     const double t = clock_ ? clock_->traceSeconds() : 0.0;
     const long long frame = clock_ ? clock_->traceFrame() : 0;
     char head[96];
@@ -141,14 +172,39 @@ void Trace::Emit(std::string_view ev, const TraceFields& fields) {
     const long long ms = std::llround(t * 1000.0);
     std::snprintf(head, sizeof head, "{\"t\":%lld.%03lld,\"frame\":%lld,\"ev\":", ms / 1000, ms % 1000,
                   frame);
-    std::string line = head;
-    AppendJsonString(line, ev);
-    fields.AppendMembers(line);
-    line += "}\n";
+    line_.assign(head);
+    AppendJsonString(line_, ev);
+}
+
+void Trace::EndLine() {
+    line_ += "}\n";
     if (pending_)
-        held_ += line;
+        held_ += line_;
     else
-        std::fwrite(line.data(), 1, line.size(), out_);
+        std::fwrite(line_.data(), 1, line_.size(), out_);
+}
+
+void Trace::Emit(std::string_view ev, const TraceFields& fields) {
+    if (listener_) listener_(std::string(ev), fields.Json());
+    if (!out_) return;
+    BeginLine(ev);
+    fields.AppendMembers(line_);
+    EndLine();
+}
+
+void Trace::Emit(std::string_view ev, TraceFieldList fields) {
+    if (listener_) listener_(std::string(ev), TraceFields(fields).Json());
+    if (!out_) return;
+    BeginLine(ev);
+    // A key given twice keeps its first place and takes its last value, as in TraceFields.
+    bool repeated = false;
+    for (auto i = fields.begin(); i != fields.end() && !repeated; ++i)
+        for (auto j = fields.begin(); j != i; ++j) repeated |= j->first == i->first;
+    if (repeated)
+        TraceFields(fields).AppendMembers(line_);
+    else
+        for (const auto& [key, value] : fields) AppendMember(line_, key, value);
+    EndLine();
 }
 
 }  // namespace zs

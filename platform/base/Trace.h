@@ -24,36 +24,51 @@ class TraceClock {
 
 class TraceFields;
 
-/// One value of an event field, held as its JSON text.
+/// One value of an event field, as it is handed to Emit or Set: it refers to the text or object
+/// it was made from and is written as JSON at once, so it must not outlive them (it never does
+/// as a braced argument: `trace.Emit("sound", {{"clip", name}})`). Making one allocates nothing.
 class TraceValue {
   public:
-    TraceValue(std::nullptr_t) : json_("null") {}
-    TraceValue(bool v) : json_(v ? "true" : "false") {}
+    TraceValue(std::nullptr_t) : kind_(Kind::Null) {}
+    TraceValue(bool v) : kind_(Kind::Bool), b_(v) {}
     TraceValue(int v) : TraceValue(static_cast<long long>(v)) {}
     TraceValue(long v) : TraceValue(static_cast<long long>(v)) {}
-    TraceValue(long long v);
+    TraceValue(long long v) : kind_(Kind::Int), i_(v) {}
     TraceValue(unsigned v) : TraceValue(static_cast<unsigned long long>(v)) {}
     TraceValue(unsigned long v) : TraceValue(static_cast<unsigned long long>(v)) {}
-    TraceValue(unsigned long long v);
+    TraceValue(unsigned long long v) : kind_(Kind::Uint), u_(v) {}
     TraceValue(float v) : TraceValue(static_cast<double>(v)) {}
-    TraceValue(double v);
+    TraceValue(double v) : kind_(Kind::Double), d_(v) {}
     TraceValue(const char* v) : TraceValue(std::string_view(v)) {}
     TraceValue(const std::string& v) : TraceValue(std::string_view(v)) {}
-    TraceValue(std::string_view v);
+    TraceValue(std::string_view v) : kind_(Kind::String), s_(v) {}
     /// A nested object.
-    TraceValue(const TraceFields& v);
+    TraceValue(const TraceFields& v) : kind_(Kind::Object), object_(&v) {}
 
-    const std::string& json() const { return json_; }
+    /// Appends the value's JSON text.
+    void AppendJson(std::string& out) const;
 
   private:
-    std::string json_;
+    enum class Kind { Null, Bool, Int, Uint, Double, String, Object };
+    Kind kind_;
+    union {
+        bool b_;
+        long long i_;
+        unsigned long long u_;
+        double d_;
+        const TraceFields* object_;
+    };
+    std::string_view s_;
 };
+
+/// The fields of an event given in braces: {{"name", name}, {"category", category}}.
+using TraceFieldList = std::initializer_list<std::pair<std::string_view, TraceValue>>;
 
 /// The fields of one event, in the order they were set.
 class TraceFields {
   public:
     TraceFields() = default;
-    TraceFields(std::initializer_list<std::pair<std::string_view, TraceValue>> fields);
+    TraceFields(TraceFieldList fields);
 
     /// Sets `key`; a key set again keeps its place and takes the new value.
     TraceFields& Set(std::string_view key, const TraceValue& value);
@@ -93,8 +108,16 @@ class Trace {
     void SetClock(const TraceClock* clock) { clock_ = clock; }
     /// Writes one event.
     void Emit(std::string_view ev, const TraceFields& fields = {});
+    /// Writes one event with its fields in braces, straight into the line: no allocation once the
+    /// trace has written a line that long.
+    void Emit(std::string_view ev, TraceFieldList fields);
 
   private:
+    /// Starts `line_` with the line's head: {"t":...,"frame":...,"ev":"EV".
+    void BeginLine(std::string_view ev);
+    /// Ends `line_` and writes it (or holds it while pending).
+    void EndLine();
+
     const TraceClock* clock_;
     std::FILE* out_ = nullptr;
     bool ownsOut_ = false;
@@ -102,6 +125,7 @@ class Trace {
     bool createdFile_ = false;  // by OpenPending: removed again if never committed
     std::string path_;
     std::string held_;  // events of a pending trace
+    std::string line_;  // the line being written, kept for its capacity
     Listener listener_;
 };
 

@@ -41,21 +41,21 @@ void Component::RefreshLive() {
     }
 }
 
-RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
+RoutineHandle Component::StartRoutine(Routine routine, std::string_view name) {
     Scheduler& s = scene().scheduler();
     if (!gameObject_->activeInHierarchy() || gameObject_->isTemplate())
-        return s.Refuse(std::move(routine), std::move(name),
-                        "object '" + gameObject_->name() + "' is inactive");
-    return s.Start(*this, std::move(routine), std::move(name));
+        return s.Refuse(std::move(routine), name, "object '" + gameObject_->name() + "' is inactive");
+    startedRoutine_ = true;
+    return s.Start(*this, std::move(routine), name);
 }
 void Component::StopRoutine(std::string_view name) { scene().scheduler().StopNamed(*this, name); }
 void Component::StopAllRoutines() { scene().scheduler().StopAll(*this); }
 
-void Component::Invoke(std::string name, std::function<void()> fn, double delay) {
-    scene().scheduler().Invoke(*this, std::move(name), std::move(fn), delay, -1);
+void Component::Invoke(std::string_view name, std::function<void()> fn, double delay) {
+    scene().scheduler().Invoke(*this, name, std::move(fn), delay, -1);
 }
-void Component::InvokeRepeating(std::string name, std::function<void()> fn, double delay, double rate) {
-    scene().scheduler().Invoke(*this, std::move(name), std::move(fn), delay, rate);
+void Component::InvokeRepeating(std::string_view name, std::function<void()> fn, double delay, double rate) {
+    scene().scheduler().Invoke(*this, name, std::move(fn), delay, rate);
 }
 void Component::CancelInvoke() { scene().scheduler().CancelInvokes(*this); }
 void Component::CancelInvoke(std::string_view name) { scene().scheduler().CancelInvoke(*this, name); }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/base/Object.h"
 #include "platform/time/Routine.h"
@@ -18,6 +19,13 @@ class Engine;
 class Collider2D;
 struct Collision2D;
 struct TypeInfo;
+
+namespace internal {
+/// The per-frame callbacks of a component, as bits: the scene calls each only on the components
+/// whose class overrides it.
+enum Phase : unsigned { kFixedUpdatePhase = 1u, kUpdatePhase = 2u, kLateUpdatePhase = 4u, kEveryPhase = 7u };
+inline constexpr int kPhaseCount = 3;
+}  // namespace internal
 
 class Component : public Object {
   public:
@@ -63,14 +71,14 @@ class Component : public Object {
 
     // ---- routines ----------------------------------------------------------------------------
     /// Starts a routine owned by this component: runs its first step now, up to its first wait.
-    RoutineHandle StartRoutine(Routine routine, std::string name = {});
+    RoutineHandle StartRoutine(Routine routine, std::string_view name = {});
     /// Stops every running routine of this component started under `name`.
     void StopRoutine(std::string_view name);
     void StopAllRoutines();
 
     // ---- delayed and repeating calls (scaled time) ---------------------------------------
-    void Invoke(std::string name, std::function<void()> fn, double delay);
-    void InvokeRepeating(std::string name, std::function<void()> fn, double delay, double rate);
+    void Invoke(std::string_view name, std::function<void()> fn, double delay);
+    void InvokeRepeating(std::string_view name, std::function<void()> fn, double delay, double rate);
     /// Cancels every pending delayed and repeating call of this component.
     void CancelInvoke();
     void CancelInvoke(std::string_view name);
@@ -84,6 +92,9 @@ class Component : public Object {
     virtual std::unique_ptr<Component> Clone() const = 0;
     /// The registered type, or null for components that content cannot name.
     virtual const TypeInfo* Type() const;
+    /// The per-frame callbacks the class overrides (internal::Phase bits). ComponentT classes
+    /// know; any other class is called in every phase.
+    virtual unsigned Phases() const { return internal::kEveryPhase; }
     /// Points references into a copied tree at their counterparts. The default walks the
     /// registered reference fields of `Type()`.
     virtual void RemapRefs(const RemapFn& map);
@@ -100,8 +111,24 @@ class Component : public Object {
     bool live_ = false;
     bool startQueued_ = false;
     bool destroyQueued_ = false;  // Destroy(Component) was called; it goes at the end of the frame
-    int liveIndex_ = -1;
+    // A routine was started for this component: only such components have routines for the
+    // scheduler to stop when their object is switched off (most never start one).
+    bool startedRoutine_ = false;
+    int phaseIndex_[internal::kPhaseCount] = {-1, -1, -1};  // place in the scene's phase lists
 };
+
+namespace internal {
+/// Whether `T` (or a base between it and Component) overrides a callback: a member pointer to an
+/// inherited function has the type of the class that declares it.
+template <class T>
+constexpr unsigned PhasesOf() {
+    unsigned m = 0;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) m |= kFixedUpdatePhase;
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) m |= kUpdatePhase;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) m |= kLateUpdatePhase;
+    return m;
+}
+}  // namespace internal
 
 /// Gives a component its copy operation: `class Foo : public ComponentT<Foo> {...}`.
 template <class Derived, class Base = Component>
@@ -110,6 +137,7 @@ class ComponentT : public Base {
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
+    unsigned Phases() const override { return internal::PhasesOf<Derived>(); }
 };
 
 }  // namespace zs

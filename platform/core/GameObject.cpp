@@ -38,17 +38,30 @@ void GameObject::RefreshActive() {
     const bool now = activeSelf_ && (p ? p->activeInHierarchy_ : true);
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
-        // Copy: a callback may add components to this object.
-        std::vector<Component*> comps;
-        comps.reserve(components_.size());
-        for (auto& c : components_) comps.push_back(c.get());
-        for (Component* c : comps) {
+        // By index, up to the count before the callbacks: they may add components to this object
+        // (never remove them at once), and those wake by themselves.
+        const size_t n = components_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = components_[i].get();
             c->RefreshLive();
-            if (!now) scene_->scheduler().StopAll(*c);
+            if (!now && c->startedRoutine_) scene_->scheduler().StopAll(*c);
         }
     }
-    std::vector<Transform*> kids = transform_.children();
-    for (Transform* t : kids) t->gameObject().RefreshActive();
+    // A copy of the children: callbacks may re-parent them. Few objects have many, so the copy
+    // lives on the stack unless this one does.
+    const std::vector<Transform*>& children = transform_.children();
+    constexpr size_t kInline = 16;
+    Transform* inlineKids[kInline];
+    std::vector<Transform*> manyKids;
+    Transform** kids = inlineKids;
+    const size_t count = children.size();
+    if (count > kInline) {
+        manyKids = children;
+        kids = manyKids.data();
+    } else {
+        std::copy(children.begin(), children.end(), inlineKids);
+    }
+    for (size_t i = 0; i < count; ++i) kids[i]->gameObject().RefreshActive();
 }
 
 Component& GameObject::Attach(std::unique_ptr<Component> c) {
@@ -108,6 +121,7 @@ GameObject& GameObject::AdoptTemplateChild(std::unique_ptr<GameObject> child) {
     GameObject& ref = *child;
     child->transform_.parent_ = &transform_;
     transform_.children_.push_back(&child->transform_);
+    child->transform_.Touch();
     ownedChildren_.push_back(std::move(child));
     return ref;
 }

@@ -193,13 +193,19 @@ void Scene::QueueStart(Component& c) {
 }
 
 void Scene::SetLive(Component& c, bool live) {
-    if (live) {
-        c.liveIndex_ = static_cast<int>(live_.size());
-        live_.push_back(&c);
-    } else if (c.liveIndex_ >= 0) {
-        live_[c.liveIndex_] = nullptr;
-        c.liveIndex_ = -1;
-        liveDirty_ = true;
+    const unsigned phases = live ? c.Phases() : 0u;
+    for (int p = 0; p < internal::kPhaseCount; ++p) {
+        std::vector<Component*>& list = phases_[p];
+        int& index = c.phaseIndex_[p];
+        if (live) {
+            if (!(phases & (1u << p))) continue;
+            index = static_cast<int>(list.size());
+            list.push_back(&c);
+        } else if (index >= 0) {
+            list[static_cast<size_t>(index)] = nullptr;
+            index = -1;
+            liveDirty_ = true;
+        }
     }
 }
 
@@ -261,6 +267,7 @@ void Scene::DestroyNow(GameObject& root) {
         auto& sib = p->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), &root.transform_), sib.end());
         root.transform_.parent_ = nullptr;
+        root.transform_.Touch();
     }
 }
 
@@ -331,10 +338,18 @@ void Scene::FlushDestroyed() {
     }
 }
 
-void Scene::RunFixedUpdates() {
-    const size_t n = live_.size();
+template <class Call>
+void Scene::RunPhase(int phase, Call call) {
+    // Components that become live during the phase start with the next one: only the entries
+    // present when it began run.
+    const std::vector<Component*>& list = phases_[phase];
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = live_[i]; c && c->started_) c->FixedUpdate();
+        if (Component* c = list[i]; c && c->started_) call(*c);
+}
+
+void Scene::RunFixedUpdates() {
+    RunPhase(0, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::RunStarts() {
@@ -350,9 +365,7 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdates() {
-    const size_t n = live_.size();
-    for (size_t i = 0; i < n; ++i)
-        if (Component* c = live_[i]; c && c->started_) c->Update();
+    RunPhase(1, [](Component& c) { c.Update(); });
 }
 
 void Scene::RunDelayedDestroys() {
@@ -367,16 +380,17 @@ void Scene::RunDelayedDestroys() {
 }
 
 void Scene::RunLateUpdates() {
-    const size_t n = live_.size();
-    for (size_t i = 0; i < n; ++i)
-        if (Component* c = live_[i]; c && c->started_) c->LateUpdate();
+    RunPhase(2, [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::EndFrame() {
     FlushDestroyed();
     if (liveDirty_) {
-        std::erase(live_, nullptr);
-        for (size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = static_cast<int>(i);
+        for (int p = 0; p < internal::kPhaseCount; ++p) {
+            std::vector<Component*>& list = phases_[p];
+            std::erase(list, nullptr);
+            for (size_t i = 0; i < list.size(); ++i) list[i]->phaseIndex_[p] = static_cast<int>(i);
+        }
         liveDirty_ = false;
     }
 }

@@ -123,6 +123,8 @@ class Scene {
     friend class Component;
     void QueueStart(Component& c);
     void SetLive(Component& c, bool live);
+    template <class Call>
+    void RunPhase(int phase, Call call);
     GameObject& CopyTree(const GameObject& src, Transform* parent);
     GameObject& Copy(const GameObject& original, std::string name, Transform* parent, bool worldPositionStays,
                      const Vec2* position, float rotation);
@@ -145,7 +147,9 @@ class Scene {
     bool tornDown_ = false;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> live_;  // enabled components, in the order they became live
+    /// Live components whose class has the phase's callback (FixedUpdate, Update, LateUpdate), each
+    /// list in the order they became live.
+    std::vector<Component*> phases_[internal::kPhaseCount];
     std::vector<Component*> startQueue_;
     std::vector<GameObject*> pendingObjects_;
     std::vector<Component*> pendingComponents_;

@@ -51,7 +51,11 @@ Transform* Transform::Find(const std::string& path) const {
 
 Pose Transform::worldPose() const {
     if (!parent_) return local_;
-    return parent_->worldPose().Compose(local_);
+    if (!worldKept_) {
+        world_ = parent_->worldPose().Compose(local_);
+        worldKept_ = true;
+    }
+    return world_;
 }
 
 void Transform::SetWorldPose(const Pose& world) {
@@ -100,6 +104,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 void Transform::Touch() {
     ++version_;
+    worldKept_ = false;
     for (Transform* c : children_) c->Touch();
 }
 

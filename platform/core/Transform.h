@@ -73,6 +73,8 @@ class Transform {
   private:
     friend class GameObject;
     friend class Scene;
+    /// This pose or an ancestor's changed: bumps the versions and drops the kept world poses of
+    /// the subtree.
     void Touch();
 
     GameObject* owner_;
@@ -80,6 +82,10 @@ class Transform {
     std::vector<Transform*> children_;
     Pose local_;
     unsigned version_ = 0;
+    // The world pose of a child, kept until this pose or an ancestor's changes (Touch): rigs read
+    // the poses of deep hierarchies many times a frame. Computed exactly as without keeping it.
+    mutable Pose world_;
+    mutable bool worldKept_ = false;
 };
 
 }  // namespace zs

@@ -279,22 +279,34 @@ void EdgeCollider2D::BuildGeometry(const ColliderPlacement& p, std::vector<Vec2>
         if (!out.empty() && Vec2::Distance(out.back(), v) <= kMinChainGap) continue;
         out.push_back(v);
     }
+    // A two-sided edge is built from both directions anyway. A one-sided chain collides on the
+    // right of its direction, so its upward share sum(-dx) is x_first - x_last: one that runs to
+    // the right on balance is turned round to face up. (In body space: a mirrored or rotated
+    // object turns its edge with it.)
+    if (!twoSided && out.size() >= 2 && out.back().x > out.front().x) std::reverse(out.begin(), out.end());
+    // The last entry tells the fixtures whether to add the back side; it is no point.
+    out.emplace_back(twoSided ? 1.f : 0.f, 0.f);
 }
 
 void EdgeCollider2D::CreateFixtures(b2Body& body, const std::vector<Vec2>& g, b2FixtureDef& def) {
-    const int32 n = static_cast<int32>(g.size());
+    const bool backSide = !g.empty() && g.back().x != 0;
+    const int32 n = static_cast<int32>(g.size()) - 1;
     if (n < 2) {
         SetFixtures(nullptr, nullptr);
         return;
     }
     // Box2D chains collide on one side only (to the right of their direction), with smooth joints.
-    // Two chains running opposite ways make the edge solid from both sides and still smooth.
-    std::vector<b2Vec2> v(g.size());
-    std::transform(g.begin(), g.end(), v.begin(), [](Vec2 p) { return ToB2(p); });
+    // A second chain running the opposite way makes the edge solid from both sides and still smooth.
+    std::vector<b2Vec2> v(static_cast<size_t>(n));
+    std::transform(g.begin(), g.begin() + n, v.begin(), [](Vec2 p) { return ToB2(p); });
     b2ChainShape front;
     front.CreateChain(v.data(), n, 2.f * v[0] - v[1], 2.f * v[n - 1] - v[n - 2]);
     def.shape = &front;
     b2Fixture* a = body.CreateFixture(&def);
+    if (!backSide) {
+        SetFixtures(a, nullptr);
+        return;
+    }
     std::reverse(v.begin(), v.end());
     b2ChainShape back;
     back.CreateChain(v.data(), n, 2.f * v[0] - v[1], 2.f * v[n - 1] - v[n - 2]);

@@ -92,7 +92,10 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     std::vector<internal::ContactEvent> pending;     // recorded since the last dispatch
     std::vector<internal::ContactEvent> delivering;  // being delivered now
     internal::PairTable pairs;
-    std::vector<Rigidbody2D*> bodies;   // every Rigidbody2D with a body, in creation order
+    /// Every Rigidbody2D with a body (parked ones have none), in the order of their first creation.
+    std::vector<Rigidbody2D*> bodies;
+    void AddBody(Rigidbody2D* rb);
+    void RemoveBody(Rigidbody2D* rb);
     std::vector<Collider2D*> statics;   // colliders on their own static body, in creation order
     std::vector<Collider2D*> reattach;  // scratch for SyncTransforms
     std::vector<Vec2> scratch;          // scratch geometry
@@ -100,6 +103,11 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     /// The collider whose fixtures are being rebuilt, while they are.
     const Collider2D* rebuilding = nullptr;
     uint64_t nextSerial = 1;
+    uint64_t nextBodySerial = 1;
+    /// Bumped when gravity changes: bodies parked before then wake when they come back, as the
+    /// world's bodies do at once.
+    unsigned gravityEpoch = 0;
+    std::vector<Collider2D*> colliderScratch;  // for Rigidbody2D::EnsureBody
     bool dispatching = false;
 };
 

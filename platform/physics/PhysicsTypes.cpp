@@ -55,7 +55,10 @@ void RegisterPhysicsTypes(Registry& r) {
     auto circle = r.Add<CircleCollider2D>("CircleCollider2D");
     ColliderFields(circle).Field("radius", &CircleCollider2D::radius).Limits(-kMaxShape, kMaxShape);
     auto edge = r.Add<EdgeCollider2D>("EdgeCollider2D");
-    ColliderFields(edge).Field("points", &EdgeCollider2D::points).Limits(-kMaxPlace, kMaxPlace);
+    ColliderFields(edge)
+        .Field("points", &EdgeCollider2D::points)
+        .Limits(-kMaxPlace, kMaxPlace)
+        .Field("twoSided", &EdgeCollider2D::twoSided);
 }
 
 }  // namespace zs

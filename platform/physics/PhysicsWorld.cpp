@@ -25,6 +25,20 @@ bool InMask(int layerMask, int layer) {
 
 }  // namespace
 
+// ---- Box2D's step profile ---------------------------------------------------------------------
+// b2World::Step times its phases for b2World::GetProfile with b2Timer, which reads the wall clock
+// some fifty times a step (a fifth of a frame of the game). The engine never reads that profile,
+// so the timer is this one, which reads nothing, and GetProfile reads zero. Box2D calls its timer
+// through its PLT, so these definitions take the place of the library's own in every executable
+// that links the physics module (CMakeLists.txt exports them from it).
+}  // namespace zs
+
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.f; }
+
+namespace zs {
+
 // ---- pair table -------------------------------------------------------------------------------
 
 namespace internal {
@@ -91,6 +105,18 @@ void PairTable::Grow() {
 
 // ---- contact recording ----------------------------------------------------------------------
 
+void PhysicsWorld::Impl::AddBody(Rigidbody2D* rb) {
+    auto at = std::lower_bound(bodies.begin(), bodies.end(), rb->serial_,
+                               [](const Rigidbody2D* b, uint64_t serial) { return b->serial_ < serial; });
+    bodies.insert(at, rb);
+}
+
+void PhysicsWorld::Impl::RemoveBody(Rigidbody2D* rb) {
+    auto at = std::lower_bound(bodies.begin(), bodies.end(), rb->serial_,
+                               [](const Rigidbody2D* b, uint64_t serial) { return b->serial_ < serial; });
+    if (at != bodies.end() && *at == rb) bodies.erase(at);
+}
+
 PhysicsWorld::Impl::Impl(PhysicsWorld& w) : owner(w) {
     pending.reserve(1024);
     delivering.reserve(1024);
@@ -98,6 +124,7 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& w) : owner(w) {
     statics.reserve(256);
     reattach.reserve(64);
     scratch.reserve(64);
+    colliderScratch.reserve(16);
     resized.reserve(64);
 }
 
@@ -284,6 +311,7 @@ Vec2 PhysicsWorld::gravity() const { return FromB2(world_->GetGravity()); }
 
 void PhysicsWorld::SetGravity(Vec2 g) {
     world_->SetGravity(ToB2(g));
+    ++impl_->gravityEpoch;
     // Sleeping bodies would otherwise ignore the new gravity.
     for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext())
         if (b->GetType() == b2_dynamicBody) b->SetAwake(true);

@@ -3,9 +3,12 @@
 // trigger callbacks delivered to both objects after each step (never from inside Box2D).
 //
 // Life of a body: a Rigidbody2D creates its b2Body when it first becomes live in the scene (or when
-// a collider below it needs it), disables it while its object is inactive and destroys it with the
-// component. A collider adds its fixtures to the Rigidbody2D on its own object or its nearest
-// ancestor, or else to a static body of its own; it removes them while it is not live.
+// a collider below it needs it) and destroys it with the component. While its object is inactive
+// the body is parked: the b2Body is destroyed (so that the parked copies of a pool are no work for
+// the world's steps) and made again, with the velocity and sleep state it had, when the object
+// wakes. A Rigidbody2D disabled on an active object keeps a disabled b2Body. A collider adds its
+// fixtures to the Rigidbody2D on its own object or its nearest ancestor, or else to a static body
+// of its own; it removes them while it is not live.
 //
 // Each Step: bodies whose transform was moved by code are teleported to it, authored fields that
 // changed since the last step (layer, isTrigger, shape sizes, mass ...) are applied, the world steps,
@@ -114,6 +117,7 @@ class Rigidbody2D : public ComponentT<Rigidbody2D> {
     bool IsAwake() const;
     void WakeUp();
 
+    /// The Box2D body; null before the component is first live and while its object is inactive.
     b2Body* body() const { return body_; }
 
     void Awake() override;
@@ -125,6 +129,8 @@ class Rigidbody2D : public ComponentT<Rigidbody2D> {
     friend class PhysicsWorld;
     friend class Collider2D;
     void EnsureBody();
+    /// Destroys the b2Body of a body whose object went inactive, keeping what it needs again.
+    void Park();
     void DestroyBody(bool reattach);
     void ApplyType();
     void ApplyMass();
@@ -136,6 +142,18 @@ class Rigidbody2D : public ComponentT<Rigidbody2D> {
     PhysicsWorld* world_ = nullptr;
     std::vector<Collider2D*> attached_;  // colliders whose fixtures live on body_
     bool destroying_ = false;
+    uint64_t serial_ = 0;  // order of first creation: the order of the world's body list
+    /// A parked body's state. The pose is the body's own, used again when the transform has not
+    /// moved since (its world pose is the body's, rounded through degrees).
+    struct Parked {
+        bool active = false;
+        unsigned version = 0;
+        float x = 0, y = 0, angle = 0;
+        Vec2 velocity;
+        float angularVelocity = 0;  // radians per second
+        bool awake = false;
+        unsigned gravityEpoch = 0;
+    } parked_;
     // What was last applied to body_, to see authored fields changed by plain assignment.
     BodyType appliedType_ = BodyType::Dynamic;
     float appliedMass_ = 0, appliedGravity_ = 0, appliedLinearDrag_ = 0, appliedAngularDrag_ = 0;
@@ -224,7 +242,7 @@ class Collider2D : public Component {
     bool Poll(std::vector<Vec2>& scratch);
 
     b2Fixture* fixture_ = nullptr;
-    b2Fixture* fixture2_ = nullptr;  // the back side of an edge chain
+    b2Fixture* fixture2_ = nullptr;  // the back side of a two-sided edge chain
     b2Body* body_ = nullptr;         // the body carrying the fixtures
     b2Body* ownStatic_ = nullptr;    // for colliders without a rigid body
     Rigidbody2D* attachedTo_ = nullptr;
@@ -266,20 +284,28 @@ class CircleCollider2D : public ComponentT<CircleCollider2D, Collider2D> {
     float builtRadius_ = 0;
 };
 
-/// A chain of segments: ground and walls of long street levels. Solid from both sides, with smooth
-/// movement across the joints between segments.
+/// A chain of segments: ground and walls of long street levels, with smooth movement across the
+/// joints between segments. One-sided: solid from above (the side its segments face on balance,
+/// whichever way its points run; a ground's walls face the same way as its floor), so that a body
+/// standing on it touches one chain. `twoSided` makes it solid from both sides as well, at the cost
+/// of a second chain and a second contact for everything on it.
 class EdgeCollider2D : public ComponentT<EdgeCollider2D, Collider2D> {
   public:
     std::vector<Vec2> points{{-0.5f, 0}, {0.5f, 0}};
+    bool twoSided = false;
 
   protected:
     void BuildGeometry(const ColliderPlacement& p, std::vector<Vec2>& out) const override;
     void CreateFixtures(b2Body& body, const std::vector<Vec2>& geometry, b2FixtureDef& def) override;
-    bool ShapeFieldsChanged() const override { return points != builtPoints_; }
-    void RecordShapeFields() override { builtPoints_ = points; }
+    bool ShapeFieldsChanged() const override { return points != builtPoints_ || twoSided != builtTwoSided_; }
+    void RecordShapeFields() override {
+        builtPoints_ = points;
+        builtTwoSided_ = twoSided;
+    }
 
   private:
     std::vector<Vec2> builtPoints_;
+    bool builtTwoSided_ = false;
 };
 
 class PhysicsWorld {

@@ -54,7 +54,36 @@ void Rigidbody2D::OnEnable() {
 }
 
 void Rigidbody2D::OnDisable() {
-    if (body_) body_->SetEnabled(false);
+    if (!body_) return;
+    if (gameObject().activeInHierarchy())
+        body_->SetEnabled(false);  // the component alone is switched off: its colliders stay on it
+    else
+        Park();
+}
+
+void Rigidbody2D::Park() {
+    parked_.active = true;
+    parked_.version = transform().version();
+    const b2Vec2 p = body_->GetPosition();
+    parked_.x = p.x;
+    parked_.y = p.y;
+    parked_.angle = body_->GetAngle();
+    parked_.velocity = internal::FromB2(body_->GetLinearVelocity());
+    parked_.angularVelocity = body_->GetAngularVelocity();
+    parked_.awake = body_->IsAwake();
+    parked_.gravityEpoch = world_->impl_->gravityEpoch;
+    // Box2D ends the body's contacts as disabling it would, in the same order; its fixtures go with
+    // it. The colliders on it (this object's and its children's) are switched off right after.
+    world_->world().DestroyBody(body_);
+    body_ = nullptr;
+    world_->impl_->RemoveBody(this);
+    for (Collider2D* c : attached_) {
+        c->fixture_ = c->fixture2_ = nullptr;
+        c->body_ = nullptr;
+        c->attachedTo_ = nullptr;
+        world_->impl_->SettleResized(c);
+    }
+    attached_.clear();
 }
 
 void Rigidbody2D::OnDestroy() { DestroyBody(true); }
@@ -62,11 +91,27 @@ void Rigidbody2D::OnDestroy() { DestroyBody(true); }
 void Rigidbody2D::EnsureBody() {
     if (body_ || destroying_ || !inScene() || !gameObject().activeInHierarchy()) return;
     world_ = &service<PhysicsWorld>();
-    const Pose w = transform().worldPose();
+    PhysicsWorld::Impl& im = *world_->impl_;
     b2BodyDef def;
     def.type = ToB2(bodyType);
-    def.position = ToB2(w.position);
-    def.angle = w.rotation * kDegToRad;
+    const Transform& t = transform();
+    if (parked_.active && parked_.version == t.version()) {
+        // Back where it was parked: exactly the body's own pose.
+        def.position.Set(parked_.x, parked_.y);
+        def.angle = parked_.angle;
+    } else {
+        const Pose w = t.worldPose();
+        def.position = ToB2(w.position);
+        def.angle = w.rotation * kDegToRad;
+    }
+    if (parked_.active) {
+        // Moved while parked, or gravity changed: it wakes, as a body in the world would have.
+        def.awake =
+            parked_.awake || parked_.version != t.version() || parked_.gravityEpoch != im.gravityEpoch;
+        def.linearVelocity = ToB2(parked_.velocity);
+        def.angularVelocity = parked_.angularVelocity;
+        parked_.active = false;
+    }
     def.gravityScale = gravityScale;
     def.linearDamping = linearDrag;
     def.angularDamping = angularDrag;
@@ -75,20 +120,26 @@ void Rigidbody2D::EnsureBody() {
     def.enabled = enabled();
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = world_->world().CreateBody(&def);
-    world_->impl_->bodies.push_back(this);
+    if (serial_ == 0) serial_ = im.nextBodySerial++;
+    im.AddBody(this);
     appliedType_ = bodyType;
     appliedGravity_ = gravityScale;
     appliedLinearDrag_ = linearDrag;
     appliedAngularDrag_ = angularDrag;
     appliedDetection_ = collisionDetection;
-    version_ = transform().version();
+    version_ = t.version();
     RecordPose();
     ApplyMass();
     // Colliders below that sit on another body (an ancestor's, or their own static one) move here.
+    // The list is the world's scratch, taken for the duration (a reattach may come back here).
     std::vector<Collider2D*> colliders;
+    colliders.swap(im.colliderScratch);
+    colliders.clear();
     gameObject().GetComponentsInChildren<Collider2D>(colliders);
     for (Collider2D* c : colliders)
         if (c->body_ && c->attachedTo_ != this && c->ResolveRigidbody() == this) c->Reattach();
+    colliders.clear();
+    if (colliders.capacity() > im.colliderScratch.capacity()) colliders.swap(im.colliderScratch);
 }
 
 void Rigidbody2D::DestroyBody(bool reattach) {
@@ -97,7 +148,7 @@ void Rigidbody2D::DestroyBody(bool reattach) {
     // Box2D ends the body's contacts while destroying it; the colliders are intact until then.
     world_->world().DestroyBody(body_);
     body_ = nullptr;
-    std::erase(world_->impl_->bodies, this);
+    world_->impl_->RemoveBody(this);
     std::vector<Collider2D*> orphans;
     orphans.swap(attached_);
     for (Collider2D* c : orphans) {
@@ -179,23 +230,49 @@ void Rigidbody2D::RecordPose() {
 // Scripts may use the body before its own enable callback has run (from an earlier component's
 // Awake), hence EnsureBody in the setters.
 
-Vec2 Rigidbody2D::velocity() const { return body_ ? internal::FromB2(body_->GetLinearVelocity()) : Vec2{}; }
+// A parked body keeps its velocity and sleep state in `parked_`; what is written to it while parked
+// applies when it comes back. A linear impulse changes its velocity as Box2D would; a force, torque
+// or angular impulse only wakes it (a force would be cleared by the next world step anyway).
+
+Vec2 Rigidbody2D::velocity() const {
+    if (body_) return internal::FromB2(body_->GetLinearVelocity());
+    return parked_.active ? parked_.velocity : Vec2{};
+}
 
 void Rigidbody2D::SetVelocity(Vec2 v) {
     EnsureBody();
-    if (body_) body_->SetLinearVelocity(ToB2(v));
+    if (body_) {
+        body_->SetLinearVelocity(ToB2(v));
+    } else if (parked_.active && bodyType != BodyType::Static) {
+        parked_.velocity = v;
+        if (v.x * v.x + v.y * v.y > 0) parked_.awake = true;
+    }
 }
 
-float Rigidbody2D::angularVelocity() const { return body_ ? body_->GetAngularVelocity() * kRadToDeg : 0.f; }
+float Rigidbody2D::angularVelocity() const {
+    if (body_) return body_->GetAngularVelocity() * kRadToDeg;
+    return parked_.active ? parked_.angularVelocity * kRadToDeg : 0.f;
+}
 
 void Rigidbody2D::SetAngularVelocity(float degPerSec) {
     EnsureBody();
-    if (body_) body_->SetAngularVelocity(degPerSec * kDegToRad);
+    if (body_) {
+        body_->SetAngularVelocity(degPerSec * kDegToRad);
+    } else if (parked_.active && bodyType != BodyType::Static) {
+        parked_.angularVelocity = degPerSec * kDegToRad;
+        if (degPerSec != 0) parked_.awake = true;
+    }
 }
 
 void Rigidbody2D::AddForce(Vec2 f, ForceMode mode) {
     EnsureBody();
-    if (!body_) return;
+    if (!body_) {
+        if (parked_.active && bodyType == BodyType::Dynamic) {
+            if (mode == ForceMode::Impulse) parked_.velocity += f * (1.f / std::max(mass, kMinMass));
+            parked_.awake = true;
+        }
+        return;
+    }
     if (mode == ForceMode::Impulse)
         body_->ApplyLinearImpulseToCenter(ToB2(f), true);
     else
@@ -204,7 +281,11 @@ void Rigidbody2D::AddForce(Vec2 f, ForceMode mode) {
 
 void Rigidbody2D::AddTorque(float t, ForceMode mode) {
     EnsureBody();
-    if (!body_) return;
+    if (!body_) {
+        // A parked body's inertia depends on colliders it does not have now: only it wakes.
+        if (parked_.active && bodyType == BodyType::Dynamic) parked_.awake = true;
+        return;
+    }
     if (mode == ForceMode::Impulse)
         body_->ApplyAngularImpulse(t, true);
     else
@@ -245,10 +326,16 @@ void Rigidbody2D::SetPosition(Vec2 p) {
 }
 
 Vec2 Rigidbody2D::position() const {
-    return body_ ? internal::FromB2(body_->GetPosition()) : transform().position();
+    if (body_) return internal::FromB2(body_->GetPosition());
+    if (parked_.active && parked_.version == transform().version()) return {parked_.x, parked_.y};
+    return transform().position();
 }
 
-float Rigidbody2D::rotation() const { return body_ ? body_->GetAngle() * kRadToDeg : transform().rotation(); }
+float Rigidbody2D::rotation() const {
+    if (body_) return body_->GetAngle() * kRadToDeg;
+    if (parked_.active && parked_.version == transform().version()) return parked_.angle * kRadToDeg;
+    return transform().rotation();
+}
 
 void Rigidbody2D::SetRotation(float degrees) {
     EnsureBody();
@@ -260,10 +347,11 @@ void Rigidbody2D::SetRotation(float degrees) {
     RecordPose();
 }
 
-bool Rigidbody2D::IsAwake() const { return body_ && body_->IsAwake(); }
+bool Rigidbody2D::IsAwake() const { return body_ ? body_->IsAwake() : parked_.active && parked_.awake; }
 
 void Rigidbody2D::WakeUp() {
     if (body_ && body_->GetType() != b2_staticBody) body_->SetAwake(true);
+    if (!body_ && parked_.active && bodyType != BodyType::Static) parked_.awake = true;
 }
 
 }  // namespace zs

@@ -6,9 +6,11 @@
 //   Routine Blink() { Show(); co_await Wait(0.5f); Hide(); }
 //   StartRoutine(Blink());
 #include <coroutine>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace zs {
 
@@ -17,6 +19,26 @@ class Scheduler;
 
 namespace internal {
 
+/// Coroutine frames and routine states come from free lists of blocks in 64-byte steps (one set of
+/// lists per thread), so that a routine started in the frame loop allocates nothing once as many
+/// routines of its size have run at the same time before. Larger blocks go to the heap.
+void* AllocateRoutineBlock(std::size_t size);
+void FreeRoutineBlock(void* p, std::size_t size) noexcept;
+
+template <class T>
+struct RoutineAllocator {
+    using value_type = T;
+    RoutineAllocator() = default;
+    template <class U>
+    RoutineAllocator(const RoutineAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) { return static_cast<T*>(AllocateRoutineBlock(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { FreeRoutineBlock(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const RoutineAllocator<U>&) const noexcept {
+        return true;
+    }
+};
+
 enum class WaitKind { None, Seconds, RealSeconds, NextFrame, EndOfFrame, Until, Routine };
 
 /// State shared by the scheduler, the coroutine frame and every handle to the routine.
@@ -24,7 +46,7 @@ struct RoutineState {
     std::coroutine_handle<> handle;
     Scheduler* scheduler = nullptr;  // set when the routine starts
     const Object* owner = nullptr;
-    std::string name;
+    std::string_view name;  // interned (InternName)
     WaitKind wait = WaitKind::None;
     double until = 0;                       // target time for Seconds / RealSeconds
     long long frame = 0;                    // frame in which the wait began
@@ -42,7 +64,12 @@ struct RoutineState {
 class Routine {
   public:
     struct promise_type {
-        std::shared_ptr<internal::RoutineState> state = std::make_shared<internal::RoutineState>();
+        std::shared_ptr<internal::RoutineState> state = std::allocate_shared<internal::RoutineState>(
+            internal::RoutineAllocator<internal::RoutineState>());
+        static void* operator new(std::size_t size) { return internal::AllocateRoutineBlock(size); }
+        static void operator delete(void* p, std::size_t size) noexcept {
+            internal::FreeRoutineBlock(p, size);
+        }
         Routine get_return_object() {
             state->handle = std::coroutine_handle<promise_type>::from_promise(*this);
             return Routine(state);

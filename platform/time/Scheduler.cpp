@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/Log.h"
+#include "platform/base/Names.h"
 
 namespace zs {
 
@@ -15,22 +16,22 @@ Scheduler::~Scheduler() {
         if (!s->running) s->Destroy();
 }
 
-RoutineHandle Scheduler::Start(const Object& owner, Routine routine, std::string name) {
+RoutineHandle Scheduler::Start(const Object& owner, Routine routine, std::string_view name) {
     auto s = routine.Release();
     if (!s) return {};
     s->scheduler = this;
     s->owner = &owner;
-    s->name = std::move(name);
+    s->name = InternName(name);
     routines_.push_back(s);
     Resume(s);
     return RoutineHandle(s);
 }
 
-RoutineHandle Scheduler::Refuse(Routine routine, std::string name, std::string_view reason) {
+RoutineHandle Scheduler::Refuse(Routine routine, std::string_view name, std::string_view reason) {
     auto s = routine.Release();
     if (!s) return {};
-    s->name = std::move(name);
-    log_.Error("routine '" + s->name + "' not started: " + std::string(reason));
+    s->name = InternName(name);
+    log_.Error("routine '" + std::string(s->name) + "' not started: " + std::string(reason));
     s->Destroy();
     return RoutineHandle(s);
 }
@@ -56,17 +57,24 @@ void Scheduler::Stop(const std::shared_ptr<internal::RoutineState>& s) {
     s->Destroy();
 }
 
+// The scans below look at each state through the list and take a handle only to the ones they act
+// on (the list may change meanwhile): every object switched off scans the list once a component.
+
 void Scheduler::StopAll(const Object& owner) {
     for (size_t i = 0; i < routines_.size(); ++i) {
-        auto s = routines_[i];
-        if (s->owner == &owner && !s->done) Stop(s);
+        const internal::RoutineState& r = *routines_[i];
+        if (r.owner != &owner || r.done) continue;
+        const std::shared_ptr<internal::RoutineState> s = routines_[i];
+        Stop(s);
     }
 }
 
 void Scheduler::StopNamed(const Object& owner, std::string_view name) {
     for (size_t i = 0; i < routines_.size(); ++i) {
-        auto s = routines_[i];
-        if (s->owner == &owner && !s->done && s->name == name) Stop(s);
+        const internal::RoutineState& r = *routines_[i];
+        if (r.owner != &owner || r.done || r.name != name) continue;
+        const std::shared_ptr<internal::RoutineState> s = routines_[i];
+        Stop(s);
     }
 }
 
@@ -103,8 +111,10 @@ void Scheduler::RunFramePhase() {
     // its first step.
     const size_t n = routines_.size();
     for (size_t i = 0; i < n && i < routines_.size(); ++i) {
-        auto s = routines_[i];
-        if (!s->done && !s->running && Ready(*s)) Resume(s);
+        const internal::RoutineState& r = *routines_[i];
+        if (r.done || r.running || !Ready(r)) continue;
+        const std::shared_ptr<internal::RoutineState> s = routines_[i];
+        Resume(s);
     }
 
     // Delayed and repeating calls.
@@ -147,11 +157,11 @@ void Scheduler::Compact() {
     if (!inCalls_) std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
 }
 
-void Scheduler::Invoke(const Object& owner, std::string name, std::function<void()> fn, double delay,
+void Scheduler::Invoke(const Object& owner, std::string_view name, std::function<void()> fn, double delay,
                        double repeat) {
     Call c{&owner,
            owner.anchor(),
-           std::move(name),
+           InternName(name),
            std::move(fn),
            clock_.time() + std::max(0.0, delay),
            repeat < 0 ? -1.0 : std::max(repeat, 1e-6)};

@@ -1,6 +1,7 @@
 #pragma once
 // Runs routines and delayed and repeating calls. Each belongs to an owner (a component); the owner
-// ends them by stopping, cancelling or being forgotten when it goes away.
+// ends them by stopping, cancelling or being forgotten when it goes away. Their names are interned
+// (platform/base/Names.h): starting one allocates no text.
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,16 +27,17 @@ class Scheduler {
     Log& log() const { return log_; }
 
     /// Runs the routine's first step now, up to its first wait.
-    RoutineHandle Start(const Object& owner, Routine routine, std::string name);
+    RoutineHandle Start(const Object& owner, Routine routine, std::string_view name);
     /// A routine that may not run: logs "routine 'NAME' not started: REASON" and returns a handle
     /// that reads as finished.
-    RoutineHandle Refuse(Routine routine, std::string name, std::string_view reason);
+    RoutineHandle Refuse(Routine routine, std::string_view name, std::string_view reason);
     void Stop(const std::shared_ptr<internal::RoutineState>& s);
     void StopAll(const Object& owner);
     void StopNamed(const Object& owner, std::string_view name);
     int RunningCount(const Object& owner) const;
 
-    void Invoke(const Object& owner, std::string name, std::function<void()> fn, double delay, double repeat);
+    void Invoke(const Object& owner, std::string_view name, std::function<void()> fn, double delay,
+                double repeat);
     void CancelInvokes(const Object& owner);
     void CancelInvoke(const Object& owner, std::string_view name);
     bool IsInvoking(const Object& owner, std::string_view name) const;
@@ -55,7 +57,7 @@ class Scheduler {
     struct Call {
         const Object* owner;
         std::shared_ptr<internal::Anchor> ownerAnchor;
-        std::string name;
+        std::string_view name;  // interned
         std::function<void()> fn;
         double due;
         double repeat;  // < 0: once

@@ -1,5 +1,6 @@
 // The pooled effect family, the staged pool warm-up, the hero-selection effect pool and the
 // once-only particle.
+#include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "game/pools/PoolManagerDelay.h"
 #include "game/pools/ReturnToPool.h"
 #include "platform/content/Assets.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/ParticleSystem.h"
 #include "support/EngineFixture.h"
@@ -92,6 +94,30 @@ TEST_F(PoolTest, HandOutIsFirstInFirstOutAndADeactivatedCopyComesBack) {
     EXPECT_EQ(pool.bulletPool().size(), 2u);
     EXPECT_NE(pool.GetBullet().get(), a.get()) << "the older queued copy goes first";
     EXPECT_EQ(pool.GetBullet().get(), a.get());
+}
+
+// Queued copies are parked: the physics world holds no body for them, so a large pool costs its
+// steps nothing. A copy handed out is in the world, flies, and leaves it again when it comes back.
+TEST_F(PoolTest, QueuedCopiesAreNoBodiesOfThePhysicsWorld) {
+    auto& pool = eng().CreateObject("Pool").AddComponent<ObjectPoolBullet>();
+    pool.effectTemplate = Template<zs::Rigidbody2D, zs::CircleCollider2D, ReturnBulletToPl>("Fx");
+    pool.effectTemplate->GetComponent<zs::Rigidbody2D>()->gravityScale = 0;
+    pool.poolStartSize = 50;
+    const int before = eng().physics().world().GetBodyCount();
+    eng().Step();
+    ASSERT_EQ(pool.bulletPool().size(), 50u);
+    EXPECT_EQ(eng().physics().world().GetBodyCount(), before);
+
+    zs::Ref<zs::GameObject> shot = pool.GetBullet();
+    ASSERT_TRUE(shot);
+    shot->GetComponent<zs::Rigidbody2D>()->SetVelocity({12, 0});
+    EXPECT_EQ(eng().physics().world().GetBodyCount(), before + 1);
+    Run(0.5);
+    EXPECT_NEAR(shot->transform().position().x, 6.f, 0.2f);
+    shot->SetActive(false);
+    EXPECT_EQ(pool.bulletPool().size(), 50u);
+    EXPECT_EQ(eng().physics().world().GetBodyCount(), before);
+    EXPECT_EQ(shot->GetComponent<zs::Rigidbody2D>()->body(), nullptr);
 }
 
 TEST_F(PoolTest, AnEmptyQueueHandsOutANewCopyThatJoinsOnlyWhenDeactivated) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,42 @@ TEST_F(LifecycleTest, ReparentingUnderInactiveParentDisables) {
     EXPECT_EQ(events, (std::vector<std::string>{"p:OnDisable"}));
 }
 
+// Per-frame callbacks reach exactly the components whose class (or a base below Component) has
+// them, in the order the components became live, whatever else shares the frame.
+class LateOnly : public ComponentT<LateOnly> {
+  public:
+    void LateUpdate() override { gEvents->push_back("late:LateUpdate"); }
+};
+class InheritsProbe : public ComponentT<InheritsProbe, Probe> {};
+class PlainComponent : public Component {
+  public:
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<PlainComponent>(); }
+    void FixedUpdate() override { gEvents->push_back("plain:FixedUpdate"); }
+    void Update() override { gEvents->push_back("plain:Update"); }
+};
+
+TEST_F(LifecycleTest, FrameCallbacksReachTheClassesThatHaveThemInLiveOrder) {
+    GameObject& g = eng().CreateObject("A");
+    g.AddComponent<Probe>().tagName = "first";
+    g.AddComponent<LateOnly>();
+    g.AddComponent<InheritsProbe>().tagName = "inherits";
+    g.AddComponent<PlainComponent>();
+    eng().Step();
+    events.clear();
+    eng().Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"plain:FixedUpdate", "first:Update", "inherits:Update",
+                                                "plain:Update", "first:LateUpdate", "late:LateUpdate",
+                                                "inherits:LateUpdate"}));
+    // Switched off and on again, a component goes to the end of each list it is in.
+    g.GetComponent<Probe>()->SetEnabled(false);
+    g.GetComponent<Probe>()->SetEnabled(true);
+    events.clear();
+    eng().Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"plain:FixedUpdate", "inherits:Update", "plain:Update",
+                                                "first:Update", "late:LateUpdate", "inherits:LateUpdate",
+                                                "first:LateUpdate"}));
+}
+
 TEST(TransformTest, WorldPoseComposesThroughMirroredParent) {
     GameObject root("R");
     GameObject& child = root.CreateChild("C");
@@ -212,6 +249,35 @@ TEST(TransformTest, WorldPoseComposesThroughMirroredParent) {
     EXPECT_FLOAT_EQ(child.transform().localPosition().x, 5);
     EXPECT_FLOAT_EQ(child.transform().localPosition().y, 5);
     EXPECT_FLOAT_EQ(child.transform().right().x, -1);
+}
+
+// World poses are kept between changes: every change above a transform reaches it.
+TEST_F(LifecycleTest, WorldPosesFollowEveryChangeAboveThem) {
+    GameObject& root = eng().CreateObject("Root");
+    GameObject& mid = root.CreateChild("Mid");
+    GameObject& leaf = mid.CreateChild("Leaf");
+    leaf.transform().SetLocalPosition({1, 0});
+    EXPECT_EQ(leaf.transform().position(), (Vec2{1, 0}));
+    root.transform().SetLocalPosition({10, 0});
+    EXPECT_EQ(leaf.transform().position(), (Vec2{11, 0}));
+    mid.transform().SetLocalRotation(90);
+    EXPECT_NEAR(leaf.transform().position().x, 10.f, 1e-5f);
+    EXPECT_NEAR(leaf.transform().position().y, 1.f, 1e-5f);
+    GameObject& other = eng().CreateObject("Other");
+    other.transform().SetLocalPosition({-5, -5});
+    mid.transform().SetParent(&other.transform(), false);
+    EXPECT_NEAR(leaf.transform().position().x, -5.f, 1e-5f);
+    EXPECT_NEAR(leaf.transform().position().y, -4.f, 1e-5f);
+
+    // A template subtree adopted under another template takes its new parent's pose.
+    GameObject tpl("T");
+    tpl.transform().SetLocalPosition({3, 0});
+    auto sub = std::make_unique<GameObject>("Sub");
+    GameObject& subLeaf = sub->CreateChild("SubLeaf");
+    subLeaf.transform().SetLocalPosition({1, 0});
+    EXPECT_EQ(subLeaf.transform().position(), (Vec2{1, 0}));
+    tpl.AdoptTemplateChild(std::move(sub));
+    EXPECT_EQ(subLeaf.transform().position(), (Vec2{4, 0}));
 }
 
 }  // namespace

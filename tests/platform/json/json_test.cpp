@@ -27,6 +27,32 @@ TEST(ParseJsonTest, RefusesWhatIsTooDeepBeforeParsingAndAtTheExactLimit) {
     EXPECT_EQ(error, "nested deeper than 256 levels");
 }
 
+// Comments are skipped as the parser skips them, so the brackets and quotes in them never count,
+// and the depth limit stays exact whatever they hold.
+TEST(ParseJsonTest, DepthIsCountedOutsideCommentsOnly) {
+    nlohmann::json j;
+    std::string error;
+    const std::string deepest = Nested(kMaxJsonDepth, "1");
+    struct Case {
+        std::string text;
+        const char* error;  // "" when it parses
+    } cases[] = {
+        {"// [[[[ \"\n" + deepest, ""},
+        {"/* [[[[\n \" */" + deepest + "// ]]", ""},
+        {"[\"// [[\", /* \" */ 1]", ""},
+        {"// ok\r" + Nested(kMaxJsonDepth + 1), "nested deeper than 256 levels"},
+        {"/* ]] */" + Nested(kMaxJsonDepth + 1), "nested deeper than 256 levels"},
+        {"/* never closed " + deepest, "parse error"},
+        {"[1] / [2]", "parse error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 24));
+        error.clear();
+        EXPECT_EQ(ParseJson(c.text, j, error, {.comments = true}), *c.error == '\0');
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    }
+}
+
 TEST(ParseJsonTest, EveryParserFailureIsOneLine) {
     nlohmann::json j = 5;
     std::string error;

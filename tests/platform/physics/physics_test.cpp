@@ -1,6 +1,7 @@
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,13 +103,40 @@ TEST_F(PhysicsTest, FallingBodiesLandOnALongEdgeGroundAndStop) {
         EXPECT_EQ(g->transform().position(), Body(*g).position());
     }
     EXPECT_NEAR(far.transform().position().x, 1802.5f, 1e-3f);
+}
 
-    // The edge is solid from below as well.
-    GameObject& below = Box("Below", {10, -3});
-    Body(below).SetGravityScale(0);
-    Body(below).SetVelocity({0, 20});
-    Run(1);
-    EXPECT_LT(below.transform().position().y, -0.4f);
+// An edge is solid from above whichever way its points run, and from below only when two-sided.
+// A body resting on a one-sided edge touches one chain.
+TEST_F(PhysicsTest, EdgesAreSolidFromAboveAndTwoSidedOnesFromBelowToo) {
+    struct Case {
+        const char* name;
+        bool reversed, twoSided;
+        bool holdsFromBelow;
+    } cases[] = {
+        {"left to right", false, false, false},
+        {"right to left", true, false, false},
+        {"two-sided", false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RegisterModuleTypes();
+        engine_ = std::make_unique<Engine>();
+        test::DeclareGameLayers(eng());
+        GameObject& ground = Ground(-20, 200, 5);
+        auto* edge = ground.GetComponent<EdgeCollider2D>();
+        if (c.reversed) std::reverse(edge->points.begin(), edge->points.end());
+        edge->twoSided = c.twoSided;
+        GameObject& above = Box("Above", {12.5f, 3});  // over the middle of one segment
+        GameObject& below = Box("Below", {32.5f, -3});
+        Body(below).SetGravityScale(0);
+        Body(below).SetVelocity({0, 20});
+        Run(1);
+        EXPECT_NEAR(above.transform().position().y, 0.5f, 0.05f);
+        EXPECT_EQ(below.transform().position().y < -0.4f, c.holdsFromBelow) << below.transform().position().y;
+        int contacts = 0;
+        for (b2ContactEdge* ce = Body(above).body()->GetContactList(); ce; ce = ce->next) contacts++;
+        EXPECT_EQ(contacts, c.twoSided ? 2 : 1);
+    }
 }
 
 TEST_F(PhysicsTest, ContactsReachBothObjectsAfterTheStepOncePerPair) {
@@ -364,6 +392,64 @@ TEST_F(PhysicsTest, DeactivatingAnObjectRemovesItsCollisions) {
     Run(1);
     EXPECT_NEAR(box.transform().position().y, 1.f, 0.05f);
     EXPECT_EQ(Count("Box", "enter", "Platform"), 2);
+}
+
+// A body switched off with its object is parked: the world holds no body for it (pools park most
+// of their copies), and it comes back as it was: same pose to the bit, velocity, sleep state.
+TEST_F(PhysicsTest, ParkedBodiesLeaveTheWorldAndComeBackAsTheyWere) {
+    Ground();
+    GameObject& flying = Box("Flying", {0, 5});
+    Body(flying).SetGravityScale(0);
+    Body(flying).SetVelocity({3, 1});
+    Body(flying).SetRotation(10);
+    Body(flying).SetAngularVelocity(45);
+    GameObject& resting = Box("Resting", {20, 0.5f});
+    Run(2);  // `resting` falls asleep
+    ASSERT_FALSE(Body(resting).IsAwake());
+    const int inWorld = phys().world().GetBodyCount();
+    const Vec2 where = Body(flying).position();
+    const float angle = Body(flying).body()->GetAngle();
+    const float spin = Body(flying).angularVelocity();
+
+    flying.SetActive(false);
+    resting.SetActive(false);
+    EXPECT_EQ(phys().world().GetBodyCount(), inWorld - 2);
+    EXPECT_EQ(Body(flying).body(), nullptr);
+    EXPECT_EQ(Body(flying).velocity(), (Vec2{3, 1}));
+    Run(1);
+    EXPECT_EQ(Body(flying).position(), where);  // nothing moves while parked
+
+    flying.SetActive(true);
+    resting.SetActive(true);
+    ASSERT_NE(Body(flying).body(), nullptr);
+    EXPECT_EQ(Body(flying).body()->GetPosition().x, where.x);
+    EXPECT_EQ(Body(flying).body()->GetPosition().y, where.y);
+    EXPECT_EQ(Body(flying).body()->GetAngle(), angle);
+    EXPECT_EQ(Body(flying).velocity(), (Vec2{3, 1}));
+    EXPECT_EQ(Body(flying).angularVelocity(), spin);
+    EXPECT_TRUE(Body(flying).IsAwake());
+    EXPECT_FALSE(Body(resting).IsAwake());
+    EXPECT_FLOAT_EQ(Body(flying).body()->GetMass(), 1.f);
+
+    // Written while parked: an impulse and a move apply when it is back; the move wakes it.
+    resting.SetActive(false);
+    Body(resting).AddForce({0, 2}, ForceMode::Impulse);
+    EXPECT_EQ(Body(resting).velocity(), (Vec2{0, 2}));
+    resting.SetActive(true);
+    EXPECT_TRUE(Body(resting).IsAwake());
+    EXPECT_EQ(Body(resting).velocity(), (Vec2{0, 2}));
+    resting.SetActive(false);
+    resting.transform().SetPosition({30, 3});
+    resting.SetActive(true);
+    EXPECT_EQ(Body(resting).position(), (Vec2{30, 3}));
+    Run(1.5);
+    EXPECT_NEAR(resting.transform().position().y, 0.5f, 0.05f);
+
+    // A Rigidbody2D switched off on an active object keeps a disabled body with its colliders.
+    Body(flying).SetEnabled(false);
+    ASSERT_NE(Body(flying).body(), nullptr);
+    EXPECT_FALSE(Body(flying).body()->IsEnabled());
+    EXPECT_NE(Body(flying).body()->GetFixtureList(), nullptr);
 }
 
 TEST_F(PhysicsTest, SetPositionAndMovedTransformsTeleport) {
