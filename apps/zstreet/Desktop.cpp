@@ -175,8 +175,9 @@ int RunDesktop(const DesktopOptions& o, std::FILE* err) {
     session.ttf = TTF_Init() == 0;
     session.image = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
 
-    // The engine comes first so that reading the settings can log; nothing has run yet.
-    const std::unique_ptr<zs::Services> services = MakeServices(o.common, data.dir, screenshot);
+    // The engine comes first so that reading the settings can log; nothing has run yet. The
+    // services outlive it, but are made once the settings (their `cloudUrl`) are read.
+    std::unique_ptr<zs::Services> services;
     const std::unique_ptr<zs::LocalAdService> ads = MakeAds(o.common);
     zs::EngineConfig config;
     config.seed = o.common.seed;
@@ -184,7 +185,6 @@ int RunDesktop(const DesktopOptions& o, std::FILE* err) {
     config.loadPrefs = false;
     config.framesPerSecond = kFramesPerSecond;
     zs::Engine engine(config);
-    engine.SetServices(services.get());
     engine.SetAds(ads.get());
     if (!o.tracePath.empty() && !engine.trace().OpenPending(o.tracePath, &error)) {
         Say(err, error);
@@ -198,6 +198,11 @@ int RunDesktop(const DesktopOptions& o, std::FILE* err) {
     if (!screenshot) settingsFile.Load();
     zs::Settings& settings = settingsFile.values();
     if (o.fullscreen) settings.fullscreen = true;
+    std::string cloudWarning;
+    services = MakeServices(o.common, data.dir, screenshot, screenshot ? std::string() : settings.cloudUrl,
+                            &cloudWarning);
+    if (!cloudWarning.empty()) engine.log().Warning(cloudWarning);
+    engine.SetServices(services.get());
     const auto saveSettings = [&] {
         std::string why;
         if (!screenshot && settingsFile.loadStatus() != zs::SettingsFile::LoadStatus::Held &&

@@ -343,11 +343,16 @@ std::unique_ptr<zs::ServiceBackend> ChooseCloudBackend(const std::optional<std::
 }
 
 std::unique_ptr<zs::Services> MakeServices(const CommonOptions& o, const std::string& dataDir,
-                                           bool deterministic) {
+                                           bool deterministic, const std::string& settingsUrl,
+                                           std::string* warning) {
     std::string error;
-    std::unique_ptr<zs::ServiceBackend> backend =
-        ChooseCloudBackend(o.cloudUrl.empty() ? std::nullopt : std::optional<std::string>(o.cloudUrl),
-                           o.cloudAllowHttp, dataDir, error);
+    std::unique_ptr<zs::ServiceBackend> backend;
+    if (!o.cloudUrl.empty()) {
+        backend = ChooseCloudBackend(o.cloudUrl, o.cloudAllowHttp, dataDir, error);
+    } else if (!settingsUrl.empty()) {
+        backend = ChooseCloudBackend(settingsUrl, false, dataDir, error);
+        if (!backend && warning) *warning = "settings.json: " + error + "; the embedded store is used";
+    }
     // --cloud was checked with the other options (CheckCommonOptions): a refused URL never gets
     // here. Should one, the embedded store keeps the game's own data on this machine.
     if (!backend) backend = ChooseCloudBackend(std::nullopt, false, dataDir, error);

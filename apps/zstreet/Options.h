@@ -143,10 +143,13 @@ int StartLoadedGame(zs::Engine& engine, const CommonOptions& o, std::string& err
 std::unique_ptr<zs::ServiceBackend> ChooseCloudBackend(const std::optional<std::string>& cloudUrl,
                                                        bool allowHttp, const std::string& dataDir,
                                                        std::string& error);
-/// The account and cloud services of a run: the server of --cloud, else the embedded store in
-/// `dataDir`. Results arrive deterministically (sim) or as soon as they are ready (desktop).
+/// The account and cloud services of a run: the server of --cloud, else the server of the
+/// player's `settingsUrl` (settings.json's `cloudUrl`; empty: none), else the embedded store in
+/// `dataDir`. A refused `settingsUrl` leaves the embedded store in use and says why in `warning`.
+/// Results arrive deterministically (sim) or as soon as they are ready (desktop).
 std::unique_ptr<zs::Services> MakeServices(const CommonOptions& o, const std::string& dataDir,
-                                           bool deterministic);
+                                           bool deterministic, const std::string& settingsUrl = {},
+                                           std::string* warning = nullptr);
 /// The run's rewarded-video service: the local one, reporting what `o.ads` says after
 /// `o.adFrames` frames of video.
 std::unique_ptr<zs::LocalAdService> MakeAds(const CommonOptions& o);

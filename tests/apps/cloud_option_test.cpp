@@ -68,5 +68,31 @@ TEST(CloudOption, TheSettingsAddressChoosesTheBackendOrIsRefusedWithItsName) {
     }
 }
 
+TEST(CloudOption, CommandLineBeatsTheSettingAndARefusedSettingKeepsTheEmbeddedStore) {
+    SimOptions cli, none;
+    ASSERT_EQ(ParseSimOptions({"--cloud", "https://a.example.com"}, cli), "");
+    ASSERT_EQ(ParseSimOptions({}, none), "");
+    struct Case {
+        const CommonOptions& options;
+        std::string setting;
+        std::string backend;
+        std::string warning;
+    } cases[] = {
+        {cli.common, "https://b.example.com", "https://a.example.com:443", ""},
+        {none.common, "https://b.example.com", "https://b.example.com:443", ""},
+        {none.common, "", "the embedded store /tmp/zs-data/cloud.db", ""},
+        {none.common, "http://b.example.com", "the embedded store /tmp/zs-data/cloud.db",
+         "settings.json: cloudUrl: plain http is only allowed to this machine"},
+    };
+    for (const Case& c : cases) {
+        std::string warning;
+        EXPECT_EQ(MakeServices(c.options, "/tmp/zs-data", true, c.setting, &warning)->backend().Describe(),
+                  c.backend)
+            << c.setting;
+        EXPECT_EQ(warning.rfind(c.warning, 0), 0u) << c.setting << " gave: " << warning;
+        EXPECT_EQ(warning.empty(), c.warning.empty()) << c.setting;
+    }
+}
+
 }  // namespace
 }  // namespace app
