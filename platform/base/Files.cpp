@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace zs {
@@ -73,6 +74,18 @@ ReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes, std::s
     }
     ::close(fd);
     return {};
+}
+
+std::string KeepAside(const std::string& path, std::string& asidePath) {
+    for (int n = 1; n < 100000; ++n) {
+        const std::string aside = path + ".corrupt-" + std::to_string(n);
+        struct stat st {};
+        if (::lstat(aside.c_str(), &st) == 0) continue;
+        if (std::rename(path.c_str(), aside.c_str()) != 0) return std::strerror(errno);
+        asidePath = aside;
+        return {};
+    }
+    return "no free name";
 }
 
 }  // namespace zs

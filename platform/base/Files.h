@@ -32,4 +32,8 @@ inline constexpr std::size_t kMaxStoreBytes = 4u << 20;
 /// waited on) and checked to be a regular file no larger than `maxBytes` before it is read.
 [[nodiscard]] ReadResult ReadRegularFile(const std::string& path, std::size_t maxBytes, std::string& text);
 
+/// Moves a damaged `path` aside to the first free `path`.corrupt-N, never over another file. On
+/// success returns "" and sets `asidePath`; otherwise the reason it could not be moved.
+[[nodiscard]] std::string KeepAside(const std::string& path, std::string& asidePath);
+
 }  // namespace zs

@@ -2,22 +2,29 @@
 
 namespace zs {
 
-int JsonNestingDepth(std::string_view text, int limit) {
-    int depth = 0;
-    int deepest = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;  // the escaped character cannot end the string
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        switch (c) {
+namespace {
+
+/// One scan for both forms: strings and escapes skipped, comments too when `comments`.
+int Scan(std::string_view text, int limit, bool comments) {
+    int depth = 0, deepest = 0;
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        switch (text[i]) {
             case '"':
-                inString = true;
+                for (++i; i < n && text[i] != '"'; ++i)
+                    if (text[i] == '\\') ++i;  // the escaped character cannot end the string
+                break;
+            case '/':
+                if (!comments) break;
+                if (i + 1 < n && text[i + 1] == '/') {
+                    while (i < n && text[i] != '\n' && text[i] != '\r') ++i;
+                } else if (i + 1 < n && text[i + 1] == '*') {
+                    const std::size_t end = text.find("*/", i + 2);
+                    if (end == std::string_view::npos) return -2;
+                    i = end + 1;
+                } else {
+                    return -2;
+                }
                 break;
             case '[':
             case '{':
@@ -34,5 +41,11 @@ int JsonNestingDepth(std::string_view text, int limit) {
     }
     return deepest;
 }
+
+}  // namespace
+
+int JsonNestingDepth(std::string_view text, int limit) { return Scan(text, limit, false); }
+
+int JsonNestingDepthWithComments(std::string_view text, int limit) { return Scan(text, limit, true); }
 
 }  // namespace zs

@@ -14,4 +14,9 @@ inline constexpr int kMaxJsonDepth = 256;
 /// parser that runs next reports it.
 int JsonNestingDepth(std::string_view text, int limit = kMaxJsonDepth);
 
+/// The same for JSON with `//` and `/* */` comments, skipped as a parser that allows them skips
+/// them; -2 when a '/' starts no comment or a block comment is not closed (the parser then
+/// judges the text on its own).
+int JsonNestingDepthWithComments(std::string_view text, int limit = kMaxJsonDepth);
+
 }  // namespace zs

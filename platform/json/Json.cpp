@@ -17,45 +17,6 @@ std::string Reason(const std::exception& e) {
     return what;
 }
 
-/// The deepest nesting of `text` with its comments skipped (as the parser skips them), or -1 past
-/// `limit`; -2 when a '/' starts no comment or a block comment is not closed, which the parser
-/// then judges on its own.
-int DepthOutsideComments(std::string_view text, int limit) {
-    int depth = 0, deepest = 0;
-    const size_t n = text.size();
-    for (size_t i = 0; i < n; ++i) {
-        switch (text[i]) {
-            case '"':
-                for (++i; i < n && text[i] != '"'; ++i)
-                    if (text[i] == '\\') ++i;
-                break;
-            case '/':
-                if (i + 1 < n && text[i + 1] == '/') {
-                    while (i < n && text[i] != '\n' && text[i] != '\r') ++i;
-                } else if (i + 1 < n && text[i + 1] == '*') {
-                    const size_t end = text.find("*/", i + 2);
-                    if (end == std::string_view::npos) return -2;
-                    i = end + 1;
-                } else {
-                    return -2;
-                }
-                break;
-            case '[':
-            case '{':
-                if (++depth > limit) return -1;
-                deepest = std::max(deepest, depth);
-                break;
-            case ']':
-            case '}':
-                if (depth > 0) --depth;
-                break;
-            default:
-                break;
-        }
-    }
-    return deepest;
-}
-
 }  // namespace
 
 bool ParseJson(std::string_view text, nlohmann::json& out, std::string& error,
@@ -64,7 +25,7 @@ bool ParseJson(std::string_view text, nlohmann::json& out, std::string& error,
     // With comments, a scan that skips them as the parser does gives the exact depth. Text whose
     // comments it cannot follow gets the quick scan (which keeps the recursive parser from ever
     // seeing 100,000 levels) and then the parser's own count.
-    const int exact = options.comments ? DepthOutsideComments(text, options.maxDepth) : -2;
+    const int exact = options.comments ? JsonNestingDepthWithComments(text, options.maxDepth) : -2;
     if (exact == -1 || (exact == -2 && JsonNestingDepth(text, options.maxDepth) < 0)) {
         error = tooDeep;
         return false;

@@ -269,22 +269,14 @@ Prefs::LoadStatus Prefs::Load() {
 }
 
 Prefs::LoadStatus Prefs::SetAside(const std::string& problem) {
-    std::string why = "no free name";
-    for (int n = 1; n < 100000; ++n) {
-        const std::string aside = path_ + ".corrupt-" + std::to_string(n);
-        std::error_code ec;
-        if (fs::exists(fs::symlink_status(aside, ec))) continue;
-        if (std::rename(path_.c_str(), aside.c_str()) == 0) {
-            asidePath_ = aside;
-            Warn("prefs: store '" + path_ + "' " + problem + "; kept aside as '" + aside +
-                 "'; starting with no saved progress");
-            return status_ = LoadStatus::SetAside;
-        }
-        why = ErrnoText(errno);
-        break;
-    }
-    // Starting over in memory is fine; writing over the only copy is not.
-    return Hold(problem + " and cannot be kept aside (" + why + ")");
+    std::string aside;
+    if (const std::string why = KeepAside(path_, aside); !why.empty())
+        // Starting over in memory is fine; writing over the only copy is not.
+        return Hold(problem + " and cannot be kept aside (" + why + ")");
+    asidePath_ = aside;
+    Warn("prefs: store '" + path_ + "' " + problem + "; kept aside as '" + aside +
+         "'; starting with no saved progress");
+    return status_ = LoadStatus::SetAside;
 }
 
 Prefs::LoadStatus Prefs::Hold(const std::string& reason) {

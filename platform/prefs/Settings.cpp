@@ -190,22 +190,15 @@ SettingsFile::LoadStatus SettingsFile::Load() {
         }
         problem = parsed.problem;
     }
-    for (int n = 1; n < 100000; ++n) {
-        const std::string aside = path_ + ".corrupt-" + std::to_string(n);
-        std::error_code ec;
-        if (fs::exists(fs::symlink_status(aside, ec))) continue;
-        if (std::rename(path_.c_str(), aside.c_str()) == 0) {
-            asidePath_ = aside;
-            Warn("settings: '" + path_ + "' " + problem + "; kept aside as '" + aside +
-                 "'; using the defaults");
-            return status_ = LoadStatus::SetAside;
-        }
-        Warn("settings: '" + path_ + "' " + problem + " and cannot be kept aside (" + ErrnoText(errno) +
+    std::string aside;
+    if (const std::string why = KeepAside(path_, aside); !why.empty()) {
+        Warn("settings: '" + path_ + "' " + problem + " and cannot be kept aside (" + why +
              "); using the defaults and not saving over it");
         return status_ = LoadStatus::Held;
     }
-    Warn("settings: '" + path_ + "' " + problem + "; using the defaults and not saving over it");
-    return status_ = LoadStatus::Held;
+    asidePath_ = aside;
+    Warn("settings: '" + path_ + "' " + problem + "; kept aside as '" + aside + "'; using the defaults");
+    return status_ = LoadStatus::SetAside;
 }
 
 bool SettingsFile::Save(std::string* error) {
