@@ -1,5 +1,6 @@
-// Loading all of the game's content into a fresh engine, as every start of the game and of
-// `zstreet sim` does. ZSTREET_CONTENT points it at another content folder (to compare two).
+// Loading and building all of the game's content into a fresh engine, as `zstreet content check`
+// does (the game itself builds levels and cutscenes on first use). ZSTREET_CONTENT points it at another
+// content folder (to compare two).
 #include <benchmark/benchmark.h>
 
 #include "apps/zstreet/Options.h"

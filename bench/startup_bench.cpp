@@ -1,6 +1,7 @@
-// Start-up: loading all of the game's content into a fresh engine (the load alone: making and
-// tearing down the engine is not timed, unlike content_bench's BM_LoadAllContent), and a whole
-// `zstreet sim --frames 1` process from exec to exit.
+// Start-up: loading all of the game's content into a fresh engine as the game does (levels,
+// cutscenes and survival levels are read and built on first use; the load alone: making and
+// tearing down the engine is not timed, unlike content_bench's BM_LoadAllContent, which builds
+// everything), and a whole `zstreet sim --frames 1` process from exec to exit.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -39,7 +40,7 @@ void BM_StartupContentLoad(benchmark::State& state) {
         state.ResumeTiming();
         const zs::bench::AllocationScope scope;
         const auto t0 = std::chrono::steady_clock::now();
-        zs::ContentLoader::LoadDirectory(*engine, dir);
+        zs::ContentLoader::LoadDirectory(*engine, dir, game::ContentLoadOptions());
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         allocations += scope.calls();
         state.PauseTiming();

@@ -78,6 +78,10 @@ const zs::GameObject* PickLevelTemplate(zs::Engine& engine, const std::set<std::
 
 }  // namespace
 
+zs::ContentLoader::Options ContentLoadOptions() {
+    return {.onUseFolders = {"levels", "cutscenes", "survival"}};
+}
+
 StartError StartGame(zs::Engine& engine, const StartOptions& o) {
     using K = StartError::Kind;
     const bool direct = o.level != 0 || !o.levelFile.empty();

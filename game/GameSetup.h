@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/frontend/Links.h"
+#include "platform/content/Loader.h"
 
 namespace zs {
 class Engine;
@@ -13,6 +14,11 @@ namespace game {
 
 /// Registers the engine's and every game component type with the registry (once).
 void RegisterGameTypes();
+
+/// How the game loads its content folder: levels, cutscenes and survival levels are played one at
+/// a time, so each is built when it is first needed (`zstreet content check` and the tests load and
+/// check them all at once).
+zs::ContentLoader::Options ContentLoadOptions();
 
 struct StartOptions {
     int level = 0;          ///< story level 1..100 to start directly; 0 = none (menus)

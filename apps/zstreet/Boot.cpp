@@ -50,7 +50,7 @@ bool LoadGameContent(zs::Engine& engine, const CommonOptions& o, std::string& er
     game::RegisterGameTypes();
     const std::string content = o.contentDir.empty() ? DefaultContentDir() : o.contentDir;
     try {
-        zs::ContentLoader::LoadDirectory(engine, content);
+        zs::ContentLoader::LoadDirectory(engine, content, game::ContentLoadOptions());
     } catch (const zs::LoadError& e) {
         error = e.what();
         return false;

@@ -29,6 +29,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Trace.h"
 #include "platform/content/Assets.h"
+#include "platform/content/LoadError.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/Settings.h"
@@ -456,5 +457,12 @@ int RunDesktop(const DesktopOptions& o, std::FILE* err) {
 // The entry point that `zstreet` looks up when it loads this module (apps/zstreet/DesktopModule.h).
 extern "C" __attribute__((visibility("default"))) int zstreet_run_desktop(const app::DesktopOptions* options,
                                                                           std::FILE* err) {
-    return app::RunDesktop(*options, err);
+    // A level or cutscene is built when it is first played; content that fails then ends the game
+    // with the loader's line.
+    try {
+        return app::RunDesktop(*options, err);
+    } catch (const zs::LoadError& e) {
+        std::fprintf(err, "zstreet: %s\n", e.what());
+        return app::kExitFailure;
+    }
 }

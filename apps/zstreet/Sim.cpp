@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/base/Files.h"
+#include "platform/content/LoadError.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/Services.h"
@@ -281,7 +282,14 @@ int SimMain(const std::vector<std::string>& args, std::FILE* err) {
         std::fprintf(err, "zstreet: %s\n%s", e.c_str(), UsageText().c_str());
         return kExitUsage;
     }
-    return RunSim(o, err);
+    // A level or cutscene is built when it is first played; content that fails then ends the run
+    // with the loader's line.
+    try {
+        return RunSim(o, err);
+    } catch (const zs::LoadError& e) {
+        Say(err, e.what());
+        return kExitFailure;
+    }
 }
 
 }  // namespace app

@@ -5,7 +5,14 @@
 namespace zs {
 
 Assets::Assets() = default;
-Assets::~Assets() = default;
+Assets::~Assets() {
+    templates_.clear();
+    builders_.clear();
+}
+
+void Assets::KeepPendingTemplates(std::unique_ptr<PendingTemplates> builder) {
+    builders_.push_back(std::move(builder));
+}
 
 GameObject* Assets::FindTemplate(std::string_view name) const {
     auto it = templates_.find(name);

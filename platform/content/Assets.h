@@ -38,8 +38,12 @@ class Assets {
     void AddClip(AudioClip clip);
     bool RemoveClip(std::string_view name);
 
+    /// Keeps what builds templates on first use for as long as the templates live.
+    void KeepPendingTemplates(std::unique_ptr<PendingTemplates> builder);
+
   private:
     std::map<std::string, std::unique_ptr<GameObject>, std::less<>> templates_;
+    std::vector<std::unique_ptr<PendingTemplates>> builders_;  // destroyed after the templates
     std::vector<std::string> scenes_;
     std::map<std::string, ClipRef, std::less<>> clips_;
 };

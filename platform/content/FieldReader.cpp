@@ -164,6 +164,11 @@ class Reader final : public FieldVisitor {
                 return;
             }
             Object* target = info.resolve(*g);
+            if (!target &&
+                g->pendingBuild()) {  // a template built on first use: its components are needed now
+                g->EnsureBuilt();
+                target = info.resolve(*g);
+            }
             if (!target) ctx.Fail("object '" + g->name() + "' has no component of the referenced type");
             info.set(ref, target);
         });

@@ -1,12 +1,12 @@
 #pragma once
-#include <stdexcept>
+#include "platform/base/FatalError.h"
 
 namespace zs {
 
 /// A load failure; `what()` is the one line "file: path: message".
-class LoadError : public std::runtime_error {
+class LoadError : public FatalError {
   public:
-    using std::runtime_error::runtime_error;
+    using FatalError::FatalError;
 };
 
 }  // namespace zs

@@ -1,6 +1,7 @@
 #include "platform/content/Loader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -112,12 +113,166 @@ int Height(const GameObject& g) {
     return h + 1;
 }
 
+/// A quick read of a file that holds nothing but {"templates": [...]}: the name of each template
+/// ("name", else "instance"), without building any JSON. False for anything else or anything odd
+/// (escapes in strings, malformed text), which the full parse then reads and reports.
+class NameScan {
+  public:
+    explicit NameScan(std::string_view text) : t_(text) {}
+
+    bool Run(std::vector<std::string>& names) {
+        if (!Space() || !Expect('{') || !Space()) return false;
+        std::string key;
+        if (!String(&key) || key != "templates" || !Space() || !Expect(':') || !Space() || !Expect('['))
+            return false;
+        if (!Space()) return false;
+        if (Peek(']')) {
+            ++i_;
+        } else {
+            for (;;) {
+                std::string name;
+                if (!Template(name)) return false;
+                names.push_back(std::move(name));
+                if (!Space()) return false;
+                if (Peek(',')) {
+                    ++i_;
+                    if (!Space()) return false;
+                    continue;
+                }
+                if (!Expect(']')) return false;
+                break;
+            }
+        }
+        return Space() && Expect('}') && Space() && i_ == t_.size();
+    }
+
+  private:
+    bool Peek(char c) const { return i_ < t_.size() && t_[i_] == c; }
+    bool Expect(char c) {
+        if (!Peek(c)) return false;
+        ++i_;
+        return true;
+    }
+    /// Skips white space and comments; false on a comment that does not close.
+    bool Space() {
+        while (i_ < t_.size()) {
+            const char c = t_[i_];
+            if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
+                ++i_;
+            } else if (c == '/' && i_ + 1 < t_.size() && t_[i_ + 1] == '/') {
+                while (i_ < t_.size() && t_[i_] != '\n') ++i_;
+            } else if (c == '/' && i_ + 1 < t_.size() && t_[i_ + 1] == '*') {
+                const size_t end = t_.find("*/", i_ + 2);
+                if (end == std::string_view::npos) return false;
+                i_ = end + 2;
+            } else {
+                break;
+            }
+        }
+        return true;
+    }
+    /// A string without escapes or control characters; kept in `out` unless null.
+    bool String(std::string* out) {
+        if (!Expect('"')) return false;
+        const size_t start = i_;
+        const size_t close = t_.find('"', i_);
+        if (close == std::string_view::npos) return false;
+        for (; i_ < close; ++i_) {
+            const unsigned char c = static_cast<unsigned char>(t_[i_]);
+            if (c == '\\' || c < 0x20 || (out && c >= 0x80)) return false;
+        }
+        if (out) out->assign(t_.substr(start, i_ - start));
+        ++i_;
+        return true;
+    }
+    /// Skips one value. Inside objects and arrays only brackets, strings and comments are
+    /// followed: the full parse judges the rest when the template is built.
+    bool Value() {
+        if (i_ == t_.size()) return false;
+        const char c = t_[i_];
+        if (c == '"') return String(nullptr);
+        if (c != '{' && c != '[') {
+            // A number or literal: its characters.
+            const size_t start = i_;
+            while (i_ < t_.size() && (std::isalnum(static_cast<unsigned char>(t_[i_])) || t_[i_] == '-' ||
+                                      t_[i_] == '+' || t_[i_] == '.'))
+                ++i_;
+            return i_ > start;
+        }
+        int depth = 0;
+        while (i_ < t_.size()) {
+            switch (t_[i_]) {
+                case '"':
+                    if (!String(nullptr)) return false;
+                    continue;
+                case '/': {
+                    const size_t at = i_;
+                    if (!Space() || i_ == at) return false;  // an unclosed comment, a stray '/'
+                    continue;
+                }
+                case '{':
+                case '[':
+                    if (++depth > kMaxJsonDepth) return false;
+                    break;
+                case '}':
+                case ']':
+                    if (--depth == 0) {
+                        ++i_;
+                        return true;
+                    }
+                    break;
+                default:
+                    break;
+            }
+            ++i_;
+        }
+        return false;
+    }
+    bool Template(std::string& name) {
+        if (!Expect('{') || !Space()) return false;
+        std::string named, instance;
+        bool hasName = false, hasInstance = false;
+        if (!Peek('}')) {
+            for (;;) {
+                std::string key;
+                if (!String(&key) || !Space() || !Expect(':') || !Space()) return false;
+                if (key == "name" || key == "instance") {
+                    if ((key == "name" ? hasName : hasInstance) || !Peek('"')) return false;
+                    if (!String(key == "name" ? &named : &instance)) return false;
+                    (key == "name" ? hasName : hasInstance) = true;
+                } else if (!Value()) {
+                    return false;
+                }
+                if (!Space()) return false;
+                if (Expect(',')) {
+                    if (!Space()) return false;
+                    continue;
+                }
+                break;
+            }
+        }
+        if (!Expect('}')) return false;
+        if (!hasName && !hasInstance) return false;
+        name = hasName ? named : instance;
+        return !name.empty();
+    }
+
+    std::string_view t_;
+    size_t i_ = 0;
+};
+
+bool ScanTemplateNames(std::string_view text, std::vector<std::string>& names) {
+    names.clear();
+    return NameScan(text).Run(names);
+}
+
 /// One load of one or more files. Everything it adds to the assets is recorded so that a failed
 /// load can take it out again.
-class Loading final : public LoadContext {
+class Loading final : public LoadContext, public PendingTemplates {
   public:
-    explicit Loading(Scene& scene)
+    Loading(Scene& scene, std::vector<ContentLoader::Source> sources)
         : scene_(scene),
+          sources_(std::move(sources)),
           assets_(scene.Service<Assets>()),
           physics_(scene.Service<PhysicsWorld>()),
           input_(scene.Service<VirtualButtons>()) {}
@@ -137,7 +292,10 @@ class Loading final : public LoadContext {
         if (!path_.empty()) path_.pop_back();
     }
 
-    void Run(const std::vector<ContentLoader::Source>& sources);
+    /// Loads every source; true when some templates are left to be built on first use (this
+    /// object must then live as long as they do).
+    bool Run();
+    void BuildPending(GameObject& root) override;
 
   private:
     struct Deferred {
@@ -152,10 +310,12 @@ class Loading final : public LoadContext {
     struct Entry {
         size_t file;
         std::vector<std::string> path;
-        const json* j;
+        const json* j;  // null until the file of an on-use template is parsed
         GameObject* root;
         bool scene;
-        enum class State { Pending, Building, Built } state = State::Pending;
+        bool onUse = false;
+        size_t item = 0;  // its index in the file's "templates"
+        enum class State { Pending, Building, Built, Failed } state = State::Pending;
     };
     /// What one build changes and puts back when it is done.
     struct Place {
@@ -167,7 +327,10 @@ class Loading final : public LoadContext {
         std::vector<Deferred> deferred;
     };
 
-    void Parse(const ContentLoader::Source& src);
+    void Parse(size_t file);
+    /// An on-use file whose template names the quick scan found: parsed on first build.
+    void IndexScanned(size_t file, const std::vector<std::string>& names);
+    const json& EntryJson(Entry& e);
     void AddLayers(size_t file);
     void IgnoreLayers(size_t file);
     void DeclareControls(size_t file);
@@ -187,7 +350,7 @@ class Loading final : public LoadContext {
     void RunDeferred();
     void Rollback();
     void At(size_t file, std::vector<std::string> path = {}) {
-        file_ = sources_->at(file).name;
+        file_ = sources_.at(file).name;
         path_ = std::move(path);
     }
     Place Save() { return {file_, path_, root_, rootDescription_, object_, std::move(deferred_)}; }
@@ -201,12 +364,16 @@ class Loading final : public LoadContext {
     }
 
     Scene& scene_;
+    std::vector<ContentLoader::Source> sources_;
     Assets* assets_;
     PhysicsWorld* physics_;
     VirtualButtons* input_;
-    const std::vector<ContentLoader::Source>* sources_ = nullptr;
-    std::vector<json> docs_;
+    std::vector<json> docs_;  // one per source, sized once: entries point into them
+    std::vector<bool> parsed_;
     std::vector<LayerKeys> layers_;
+    bool loading_ = false;                        // inside Run (a first-use build runs on its own otherwise)
+    std::map<const GameObject*, size_t> byRoot_;  // on-use entries by template root
+    std::map<size_t, std::string> failures_;      // on-use builds that failed, by entry
 
     std::string file_;
     std::vector<std::string> path_;
@@ -222,8 +389,10 @@ class Loading final : public LoadContext {
     std::vector<std::string> addedClips_;
 };
 
-void Loading::Parse(const ContentLoader::Source& src) {
-    json doc;
+void Loading::Parse(size_t file) {
+    At(file);
+    const ContentLoader::Source& src = sources_[file];
+    json& doc = docs_[file];
     std::string error;
     if (!ParseJson(src.text, doc, error, {.comments = true})) Fail(error);
     if (!doc.is_object())
@@ -234,13 +403,11 @@ void Loading::Parse(const ContentLoader::Source& src) {
         LoadPathScope at(*this, key);
         Fail("unknown key '" + key + "'");
     }
-    LayerKeys layers;
     if (doc.contains("layers")) {
         LoadPathScope at(*this, "layers");
-        ReadRecord(*this, layers, doc["layers"]);
+        ReadRecord(*this, layers_[file], doc["layers"]);
     }
-    docs_.push_back(std::move(doc));
-    layers_.push_back(std::move(layers));
+    parsed_[file] = true;
 }
 
 void Loading::AddLayers(size_t file) {
@@ -344,7 +511,42 @@ void Loading::IndexRoots(size_t file, const char* key, bool scenes) {
         addedTemplates_.push_back(name);
         byName_[name] = entries_.size();
         entries_.push_back({file, path_, &j, g, scenes});
+        if (!scenes && sources_[file].onUse) {
+            entries_.back().onUse = true;
+            byRoot_[g] = entries_.size() - 1;
+            g->SetPendingBuild(this);
+        }
     }
+}
+
+void Loading::IndexScanned(size_t file, const std::vector<std::string>& names) {
+    for (size_t i = 0; i < names.size(); ++i) {
+        At(file, {"templates", Index(i)});
+        const std::string& name = names[i];
+        if (assets().FindTemplate(name)) {
+            LoadPathScope at(*this, "name");
+            Fail(std::string(assets().FindScene(name) ? "duplicate scene '" : "duplicate template '") + name +
+                 "'");
+        }
+        GameObject* g = assets().AddTemplate(std::make_unique<GameObject>(name));
+        addedTemplates_.push_back(name);
+        byName_[name] = entries_.size();
+        entries_.push_back({file, path_, nullptr, g, false, true, i});
+        byRoot_[g] = entries_.size() - 1;
+        g->SetPendingBuild(this);
+    }
+}
+
+const json& Loading::EntryJson(Entry& e) {
+    if (e.j) return *e.j;
+    if (!parsed_[e.file]) Parse(e.file);
+    At(e.file, e.path);
+    const json& doc = docs_[e.file];
+    const json* list = doc.contains("templates") ? &doc["templates"] : nullptr;
+    const json* j = list && list->is_array() && e.item < list->size() ? &(*list)[e.item] : nullptr;
+    if (!j || !j->is_object()) Fail("expected an object");
+    e.j = j;
+    return *j;
 }
 
 void Loading::Build(size_t index) {
@@ -358,18 +560,58 @@ void Loading::Build(size_t index) {
     }
     if (static_cast<int>(chain_.size()) >= kMaxInstanceDepth)
         Fail("instances of templates nested deeper than " + std::to_string(kMaxInstanceDepth));
+    if (e.state == Entry::State::Failed) throw LoadError(failures_[index]);
     Place outer = Save();
+    const json& j = EntryJson(e);
     e.state = Entry::State::Building;
     chain_.push_back(e.root->name());
     At(e.file, e.path);
     root_ = e.root;
     rootDescription_ = (e.scene ? "scene '" : "template '") + e.root->name() + "'";
     object_ = nullptr;
-    FillObject(*e.root, *e.j, 1);
+    FillObject(*e.root, j, 1);
     RunDeferred();
     entries_[index].state = Entry::State::Built;
+    entries_[index].root->SetPendingBuild(nullptr);
     chain_.pop_back();
     Restore(std::move(outer));
+}
+
+void Loading::BuildPending(GameObject& root) {
+    auto it = byRoot_.find(&root);
+    if (it == byRoot_.end()) {
+        root.SetPendingBuild(nullptr);
+        return;
+    }
+    const size_t index = it->second;
+    const Entry::State state = entries_[index].state;
+    // During a load a template being built is used as it stands, as for a template of any file.
+    if (state == Entry::State::Built || state == Entry::State::Building) return;
+    if (loading_) return Build(index);
+    // A first use after the load: on its own, with the load's one line when it fails. Whatever was
+    // being built then is left failed (its partial tree is never copied), the rest stays usable.
+    try {
+        try {
+            Build(index);
+        } catch (const LoadError&) {
+            throw;
+        } catch (const std::exception& e) {
+            Fail(e.what());
+        }
+    } catch (const LoadError& e) {
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            if (entries_[i].state != Entry::State::Building) continue;
+            entries_[i].state = Entry::State::Failed;
+            failures_[i] = e.what();
+        }
+        if (entries_[index].state != Entry::State::Failed) {
+            entries_[index].state = Entry::State::Failed;
+            failures_[index] = e.what();
+        }
+        chain_.clear();
+        deferred_.clear();
+        throw;
+    }
 }
 
 const GameObject* Loading::TemplateFor(const std::string& name) {
@@ -648,8 +890,11 @@ GameObject* Loading::ResolveObject(const json& reference) {
     // A template of this load that is not built yet is built now, so a reference to one of its
     // components finds it (whichever file defines it). One being built (a reference back into the
     // chain) is returned as it stands.
-    if (auto it = byName_.find(name);
-        it != byName_.end() && entries_[it->second].state == Entry::State::Pending)
+    // A template built on first use is handed out unbuilt: whoever copies it or needs one of its
+    // components builds it then.
+    if (auto it = byName_.find(name); it != byName_.end() &&
+                                      entries_[it->second].state == Entry::State::Pending &&
+                                      !entries_[it->second].onUse)
         Build(it->second);
     GameObject* g = assets().FindTemplate(name);
     if (!g) Fail("unknown template '" + name + "'");
@@ -678,16 +923,28 @@ void Loading::Rollback() {
     addedClips_.clear();
 }
 
-void Loading::Run(const std::vector<ContentLoader::Source>& sources) {
+bool Loading::Run() {
     if (!assets_) throw LoadError("(content): (root): this scene keeps no assets");
-    sources_ = &sources;
+    const size_t n = sources_.size();
+    docs_.resize(n);
+    parsed_.assign(n, false);
+    layers_.resize(n);
+    loading_ = true;
+    std::vector<std::vector<std::string>> scanned(n);
+    std::vector<bool> quick(n, false);
     try {
         try {
-            // Every file is parsed and checked before anything is added.
-            for (size_t i = 0; i < sources.size(); ++i) {
-                At(i);
-                Parse(sources[i]);
+            // Every file is parsed and checked before anything is added; a file of templates built
+            // on first use only has its template names read now.
+            for (size_t i = 0; i < n; ++i) {
+                if (sources_[i].onUse && ScanTemplateNames(sources_[i].text, scanned[i])) {
+                    quick[i] = true;
+                    continue;
+                }
+                scanned[i].clear();
+                Parse(i);
             }
+            const auto& sources = sources_;
             // Layers, controls and clips first: objects of any file may name them.
             for (size_t i = 0; i < sources.size(); ++i) AddLayers(i);
             for (size_t i = 0; i < sources.size(); ++i) IgnoreLayers(i);
@@ -695,10 +952,15 @@ void Loading::Run(const std::vector<ContentLoader::Source>& sources) {
             for (size_t i = 0; i < sources.size(); ++i) LoadClips(i);
             // Every template and scene is named before any is built, so that any may name any.
             for (size_t i = 0; i < sources.size(); ++i) {
+                if (quick[i]) {
+                    IndexScanned(i, scanned[i]);
+                    continue;
+                }
                 IndexRoots(i, "templates", false);
                 IndexRoots(i, "scenes", true);
             }
-            for (size_t i = 0; i < entries_.size(); ++i) Build(i);
+            for (size_t i = 0; i < entries_.size(); ++i)
+                if (!entries_[i].onUse) Build(i);
         } catch (const LoadError&) {
             throw;
         } catch (const std::exception& e) {
@@ -709,6 +971,12 @@ void Loading::Run(const std::vector<ContentLoader::Source>& sources) {
         Rollback();
         throw;
     }
+    loading_ = false;
+    addedTemplates_.clear();
+    addedClips_.clear();
+    for (const Entry& e : entries_)
+        if (e.state == Entry::State::Pending) return true;
+    return false;
 }
 
 std::string ReadText(const std::string& file) {
@@ -720,8 +988,9 @@ std::string ReadText(const std::string& file) {
 
 }  // namespace
 
-void ContentLoader::LoadSources(Scene& scene, const std::vector<Source>& sources) {
-    Loading(scene).Run(sources);
+void ContentLoader::LoadSources(Scene& scene, std::vector<Source> sources) {
+    auto loading = std::make_unique<Loading>(scene, std::move(sources));
+    if (loading->Run()) scene.Service<Assets>()->KeepPendingTemplates(std::move(loading));
 }
 
 void ContentLoader::LoadString(Scene& scene, const std::string& name, const std::string& text) {
@@ -732,7 +1001,7 @@ void ContentLoader::LoadFile(Scene& scene, const std::string& file) {
     LoadSources(scene, {Source{file, ReadText(file)}});
 }
 
-void ContentLoader::LoadDirectory(Scene& scene, const std::string& dir) {
+void ContentLoader::LoadDirectory(Scene& scene, const std::string& dir, const Options& options) {
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) throw LoadError(dir + ": (root): not a directory");
     std::vector<std::string> relative;
@@ -749,9 +1018,14 @@ void ContentLoader::LoadDirectory(Scene& scene, const std::string& dir) {
     sources.reserve(relative.size());
     for (const std::string& rel : relative) {
         const std::string file = (fs::path(dir) / rel).generic_string();
-        sources.push_back({file, ReadText(file)});
+        bool onUse = false;
+        for (const std::string& folder : options.onUseFolders)
+            if (rel.size() > folder.size() && rel.compare(0, folder.size(), folder) == 0 &&
+                rel[folder.size()] == '/')
+                onUse = true;
+        sources.push_back({file, ReadText(file), onUse});
     }
-    LoadSources(scene, sources);
+    LoadSources(scene, std::move(sources));
 }
 
 GameObject* ContentLoader::InstantiateScene(Scene& scene, std::string_view name) {

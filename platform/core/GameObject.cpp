@@ -107,6 +107,7 @@ void RemapTree(GameObject& g, const RemapFn& remap) {
 }  // namespace
 
 void GameObject::CopyTemplate(const GameObject& src) {
+    src.EnsureBuilt();
     assert(isTemplate() && components_.empty() && transform_.children().empty());
     std::unordered_map<const Object*, Object*> map;
     CopyInto(*this, src, map);

@@ -11,6 +11,15 @@
 namespace zs {
 
 class Scene;
+class GameObject;
+
+/// Builds templates whose content is read on first use (see GameObject::SetPendingBuild).
+class PendingTemplates {
+  public:
+    virtual ~PendingTemplates() = default;
+    /// Fills the template `root` from its content; throws the loader's LoadError when it cannot.
+    virtual void BuildPending(GameObject& root) = 0;
+};
 
 class GameObject : public Object {
   public:
@@ -95,6 +104,14 @@ class GameObject : public Object {
     /// the template tree `src`: name, tag, layer, active flag, pose, components and children, with
     /// references into `src`'s tree pointed at the copy (references out of it are kept).
     void CopyTemplate(const GameObject& src);
+    /// Template roots only: the content of this template is read the first time it is copied
+    /// (Scene::Instantiate, CopyTemplate), by `builder`; null once it is built.
+    void SetPendingBuild(PendingTemplates* builder) { pendingBuild_ = builder; }
+    bool pendingBuild() const { return pendingBuild_ != nullptr; }
+    /// Builds a template whose content is still unread (no-op for any other object).
+    void EnsureBuilt() const {
+        if (pendingBuild_) pendingBuild_->BuildPending(const_cast<GameObject&>(*this));
+    }
 
     GameObject* parent() const { return transform_.parent() ? &transform_.parent()->gameObject() : nullptr; }
     GameObject* root();
@@ -118,6 +135,7 @@ class GameObject : public Object {
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> ownedChildren_;  // templates own their subtrees
+    PendingTemplates* pendingBuild_ = nullptr;
 };
 
 template <class T>

@@ -93,6 +93,7 @@ GameObject& Scene::InstantiateNamed(const GameObject& original, std::string name
 
 GameObject& Scene::Copy(const GameObject& original, std::string name, Transform* parent,
                         bool worldPositionStays, const Vec2* position, float rotation) {
+    original.EnsureBuilt();
     const size_t first = objects_.size();
     GameObject& root = CopyTree(original, nullptr);
     root.name_ = std::move(name);

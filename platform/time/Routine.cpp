@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/base/FatalError.h"
 #include "platform/base/Log.h"
 #include "platform/time/Scheduler.h"
 
@@ -67,6 +68,9 @@ void Routine::promise_type::unhandled_exception() {
     std::string what = "routine threw";
     try {
         throw;
+    } catch (const FatalError&) {
+        state->done = true;
+        throw;  // out of the frame: the run ends with its message
     } catch (const std::exception& e) {
         what = "routine '" + std::string(state->name) + "' threw: " + e.what();
     } catch (...) {

@@ -485,6 +485,89 @@ TEST_F(LoaderTest, ScenesInstantiateOnceInLoadOrderUnderTheirOwnNames) {
     EXPECT_EQ(ContentLoader::InstantiateScene(eng(), "World")->name(), "World");
 }
 
+// Templates of on-use files are named by the load and built the first time they are needed:
+// copied, made an instance of, or asked for a component.
+TEST_F(LoaderTest, OnUseTemplatesAreBuiltWhenFirstNeeded) {
+    ContentLoader::Source level{"level.json", R"({
+      // a comment, and names the quick read must find
+      "templates": [
+        {"name": "Level", "components": [{"type": "LoaderProbe", "count": 3, "target": {"ref": "Exit"},
+                                          "other": {"template": "Asset"}}],
+         "children": [{"name": "Exit", "tag": "]} // not a comment"}, /* ]] } */ {"instance": "Asset", "name": "Crate"}]},
+        {"name": "Esc\u0061ped"},
+        {"instance": "Asset", "position": [1, 2], "name": "Spare"},
+        {"name": "Owned", "components": [{"type": "LoaderOther", "value": 9}]}
+      ]})"};
+    level.onUse = true;
+    ContentLoader::LoadSources(
+        eng(),
+        {{"table.json", R"({"scenes": [{"name": "Table", "components": [{"type": "LoaderProbe",
+                    "targets": [{"template": "Level"}], "other": {"template": "Owned"}}]}]})"},
+         level,
+         {"assets.json",
+          R"({"templates": [{"name": "Asset", "components": [{"type": "LoaderOther", "value": 4}]}]})"}});
+    GameObject* t = Template("Level");
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(t->pendingBuild());
+    EXPECT_TRUE(t->components().empty());
+    // A reference to the object leaves it unbuilt; one to a component builds it.
+    const LoaderProbe* table = eng().assets().FindScene("Table")->GetComponent<LoaderProbe>();
+    EXPECT_EQ(table->targets.at(0).get(), t);
+    ASSERT_NE(table->other.get(), nullptr);
+    EXPECT_EQ(table->other->value, 9);
+    EXPECT_FALSE(Template("Owned")->pendingBuild());
+    EXPECT_TRUE(Template("Spare")->pendingBuild());
+    EXPECT_NE(Template("Escaped"), nullptr);  // names the quick read cannot take: the file is parsed
+
+    GameObject& copy = eng().Instantiate(*t);
+    EXPECT_FALSE(t->pendingBuild());
+    const LoaderProbe* probe = copy.GetComponent<LoaderProbe>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->count, 3);
+    EXPECT_EQ(probe->target.get(),
+              copy.transform().Find("Exit") ? &copy.transform().Find("Exit")->gameObject() : nullptr);
+    EXPECT_EQ(probe->other.get(), Template("Asset")->GetComponent<LoaderOther>());
+    ASSERT_NE(copy.transform().Find("Crate"), nullptr);
+    EXPECT_EQ(copy.transform().Find("Crate")->gameObject().GetComponent<LoaderOther>()->value, 4);
+    // An instance in a later load builds it too.
+    ContentLoader::LoadString(eng(), "later.json",
+                              R"({"templates": [{"name": "Box", "children": [{"instance": "Spare"}]}]})");
+    EXPECT_FALSE(Template("Spare")->pendingBuild());
+    EXPECT_EQ(Template("Box")->transform().Find("Spare")->gameObject().GetComponent<LoaderOther>()->value, 4);
+}
+
+// The load still refuses what it reads of on-use files at once (malformed text, duplicate names);
+// a template that fails to build fails on every use with the load's one line, and the others of
+// its file still build.
+TEST_F(LoaderTest, OnUseFaultsAreOneLineAtTheLoadOrAtFirstUse) {
+    auto onUse = [](const char* name, const char* text) {
+        ContentLoader::Source s{name, text};
+        s.onUse = true;
+        return s;
+    };
+    EXPECT_THAT(ErrorOf({onUse("bad.json", R"({"templates": [{"name": "A",)")}),
+                ::testing::StartsWith("bad.json: (root): parse error at line 1"));
+    EXPECT_EQ(ErrorOf({onUse("a.json", R"({"templates": [{"name": "Twin"}]})"),
+                       onUse("b.json", R"({"templates": [{"name": "Twin"}]})")}),
+              "b.json: templates[0].name: duplicate template 'Twin'");
+    EXPECT_EQ(Template("Twin"), nullptr);
+
+    ContentLoader::LoadSources(eng(), {onUse("levels.json", R"({"templates": [
+            {"name": "Broken", "children": [{"name": "Inner", "components": [{"type": "NoSuchType"}]}]},
+            {"name": "Fine", "components": [{"type": "LoaderOther", "value": 1}]}]})")});
+    const std::string line =
+        "levels.json: templates[0].children[0].components[0]: unknown component type 'NoSuchType'";
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            eng().Instantiate(*Template("Broken"));
+            ADD_FAILURE() << "expected a load error";
+        } catch (const zs::LoadError& e) {
+            EXPECT_EQ(e.what(), line);
+        }
+    }
+    EXPECT_EQ(eng().Instantiate(*Template("Fine")).GetComponent<LoaderOther>()->value, 1);
+}
+
 TEST_F(LoaderTest, DirectoryLoadsJsonFilesRecursivelyInSortedOrder) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::path(::testing::TempDir()) / "zs_loader_dir";
@@ -513,6 +596,20 @@ TEST_F(LoaderTest, DirectoryLoadsJsonFilesRecursivelyInSortedOrder) {
                                                     ": (root): parse error at line 1, column 2"));
     }
     EXPECT_THROW(ContentLoader::LoadDirectory(eng(), (dir / "missing").string()), zs::LoadError);
+    // On-use folders name whole folders of the directory, not names that start alike.
+    fs::remove(dir / "b/3.json");
+    fs::create_directories(dir / "bb");
+    write("bb/4.json", R"({"templates": [{"name": "Eager"}]})");
+    engine_.reset();
+    engine_ = std::make_unique<Engine>();
+    ContentLoader::LoadDirectory(eng(), dir.string(), {.onUseFolders = {"b"}});
+    EXPECT_FALSE(Template("Eager")->pendingBuild());
+    EXPECT_FALSE(Template("Later")->pendingBuild());
+    write("b/5.json", R"({"templates": [{"name": "Lazy"}]})");
+    engine_.reset();
+    engine_ = std::make_unique<Engine>();
+    ContentLoader::LoadDirectory(eng(), dir.string(), {.onUseFolders = {"b"}});
+    EXPECT_TRUE(Template("Lazy")->pendingBuild());
     EXPECT_THROW(ContentLoader::LoadFile(eng(), (dir / "missing.json").string()), zs::LoadError);
     fs::remove_all(dir);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace zs {
@@ -51,6 +52,48 @@ TEST(ParseJsonTest, DepthIsCountedOutsideCommentsOnly) {
         EXPECT_EQ(ParseJson(c.text, j, error, {.comments = true}), *c.error == '\0');
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
     }
+}
+
+// Well-formed text gives exactly the value the library's own parser gives, kinds of number
+// included (the game's readers tell unsigned, signed and real numbers apart).
+TEST(ParseJsonTest, ValuesMatchTheLibraryParserKindForKind) {
+    const char* cases[] = {
+        R"({"b": [1, -2, 0, -0, 3.5, -0.0, 1e3, 2E-2, 1.5e+2], "a": {"z": true, "y": false, "x": null}})",
+        R"({"k": 1, "k": "last one counts", "e": {}, "l": [], "nested": [[[]], [{}]]})",
+        R"(["plain", "esc \" \\ \/ \b \f \n \r \t", "\u0041\u00e9\u20ac\ud83d\ude00", "\u0000x", ""])",
+        R"([18446744073709551615, -9223372036854775808, 9223372036854775807, 0.1, 123456789.123456789])",
+        "  \t\r\n[1]\n  ",
+        "\"top-level string\"",
+        "42",
+        // beyond the fast path: the library's parser reads these
+        "[18446744073709551616, -9223372036854775809]",
+        "[\"raw \xc3\xa9 UTF-8\"]",
+        "\xef\xbb\xbf{\"after a byte-order mark\": 1}",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        nlohmann::json mine;
+        std::string error;
+        ASSERT_TRUE(ParseJson(text, mine, error)) << error;
+        const nlohmann::json theirs = nlohmann::json::parse(text);
+        EXPECT_EQ(mine.dump(), theirs.dump());
+        EXPECT_EQ(mine, theirs);
+        // dump() writes 1 and 1u alike: compare the kinds of every number too.
+        std::function<void(const nlohmann::json&, const nlohmann::json&)> kinds =
+            [&](const nlohmann::json& a, const nlohmann::json& b) {
+                ASSERT_EQ(a.type(), b.type()) << a.dump();
+                if (a.is_structured())
+                    for (auto ia = a.begin(), ib = b.begin(); ia != a.end() && ib != b.end(); ++ia, ++ib)
+                        kinds(*ia, *ib);
+            };
+        kinds(mine, theirs);
+    }
+    // Comments, with content files' option, wherever white space may be.
+    nlohmann::json j;
+    std::string error;
+    ASSERT_TRUE(ParseJson("// head\n{/* a */\"k\" /* b */: // c\r [1 /**/, 2]}// tail", j, error,
+                          {.comments = true}));
+    EXPECT_EQ(j.dump(), R"({"k":[1,2]})");
 }
 
 TEST(ParseJsonTest, EveryParserFailureIsOneLine) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/base/FatalError.h"
 #include "platform/time/Scheduler.h"
 #include "support/EngineFixture.h"
 
@@ -51,6 +53,24 @@ TEST_F(RoutineTest, FirstStepRunsInsideStart) {
     EXPECT_EQ(r.frameOf("after1s"), 121);
     eng().Step();
     EXPECT_EQ(r.frameOf("next"), 122);
+}
+
+Routine ThrowsAfterAFrame(bool fatal) {
+    co_await NextFrame();
+    if (fatal) throw FatalError("content.json: (root): broken");
+    throw std::runtime_error("a bug");
+}
+
+// A routine's own failure is logged and ends only that routine; a fatal one ends the frame's run.
+TEST_F(RoutineTest, AThrowingRoutineIsLoggedUnlessTheErrorIsFatal) {
+    Runner& r = MakeRunner();
+    eng().Step();
+    r.StartRoutine(ThrowsAfterAFrame(false), "Plain");
+    eng().Step();
+    ASSERT_FALSE(eng().log().lines().empty());
+    EXPECT_EQ(eng().log().lines().back().text, "routine 'Plain' threw: a bug");
+    r.StartRoutine(ThrowsAfterAFrame(true), "Fatal");
+    EXPECT_THROW(eng().Step(), FatalError);
 }
 
 TEST_F(RoutineTest, RoutineOnDeactivatedObjectNeverResumes) {
