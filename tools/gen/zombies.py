@@ -424,8 +424,11 @@ def _panel(name, text):
 @scene.contribute_screens
 def _screens():
     manager = ("SurvivalGamemanager", "Managers")
-    splats = [core.ui(name, [core.shape([size, size * 0.8], "#8a0000cc", 96, "Circle")], hide_after=0.6, position=pos)
-              for name, pos, size in SPLATS]
+    # A splat lands, stays a moment and runs off: the same ragged blob as the death splat, smaller.
+    splats = [core.ui(name, [scene.fade(0.03, 0.3, 0.25)],
+                      [scene.splat("Splat", 96, "#8a0606b8", "#300000b8", seed, size * 0.42)], hide_after=0.6,
+                      position=pos)
+              for (name, pos, size), seed in zip(SPLATS, (3, 11, 23, 31))]
     kerbest = core.ui("Kerbest", [], [
         core.text("Title", "Kerb survival", (0, 3), 48),
         core.text("TicketsText", "0", (0, 1.5), 36),
