@@ -47,15 +47,24 @@ def button(name, caption, bindings, position, size=(3.2, 1), color=BLUE, active=
     """A drawn, clickable control: backdrop, caption (or icon), the click's bindings in order.
     `order` draws it above the panel it sits on (panels use 100 ... 150)."""
     comps = [panel(size, color, order), {"type": "Button", "size": list(size), "onClick": list(bindings)}]
-    if icon:
-        comps.append({"type": "Icon", "icon": icon, "size": min(size) * 0.7, "sortingOrder": order + 1})
-        # A glyph as well, for presentations that draw no icons.
-        caption = caption or GLYPHS.get(icon)
-    if caption:
-        comps.append({"type": "Text", "text": caption, "fontSize": font})
     keys = {"position": list(position), "layer": "UI"}
     if not active:
         keys["active"] = False
+    glyph = {"type": "Icon", "icon": icon, "size": min(size) * 0.7, "sortingOrder": order + 1} if icon else None
+    if glyph and caption:
+        # Icon and words side by side: the icon at the left end, the caption in the rest.
+        side = min(size)
+        x_icon, x_text = round(-size[0] / 2 + side / 2, 3), round(side / 2, 3)
+        return core.obj(name, comps, [
+            core.obj("Icon", [glyph], position=[x_icon, 0], layer="UI"),
+            core.obj("Caption", [{"type": "Text", "text": caption, "fontSize": font}], position=[x_text, 0], layer="UI"),
+        ], **keys)
+    if glyph:
+        comps.append(glyph)
+        # A glyph as well, for presentations that draw no icons.
+        caption = GLYPHS.get(icon)
+    if caption:
+        comps.append({"type": "Text", "text": caption, "fontSize": font})
     return core.obj(name, comps, **keys)
 
 
@@ -82,8 +91,8 @@ def coins_tag(position=(8, 5)):
 
 # ---- switches: one object per screen a control shows --------------------------------------------
 
-SWITCHED = ["MainMenu", "PlayerSelect", "LevelSelect", "SettingsMenu", "SurvivalMenu"]
-OPTIONAL = ("SettingsMenu", "SurvivalMenu")  # screens other parts of the game add
+SWITCHED = ["MainMenu", "PlayerSelect", "LevelSelect", "SettingsMenu", "Kerbest"]
+OPTIONAL = ("SettingsMenu",)  # screens other parts of the game add
 
 
 def switches():
@@ -142,8 +151,7 @@ def main_menu():
                  layer="UI"),
         button("StartButton", "Play", [hide_here("Screens/MainMenu"), show("PlayerSelect")], (0, 1), (4, 1.2),
                GREEN, active=False, font=32),
-        # The survival screen belongs to the survival mode; until it exists the button does nothing.
-        button("SurvivalButton", "Survival", [show("SurvivalMenu")], (0, -0.5), (4, 1), GREY),
+        button("SurvivalButton", "Survival", [hide_here(mm), show("Kerbest")], (0, -0.5), (4, 1), GREY),
         core.obj("SurvivalHint", [{"type": "ShapeRenderer", "shape": "Box", "size": [4.4, 1.4], "color": "#ffd70024",
                                    "cornerRadius": 0.35, "outlineWidth": 0.08, "outlineColor": "#ffd700",
                                    "sortingOrder": 129}], position=[0, -0.5], active=False, layer="UI"),
@@ -155,10 +163,10 @@ def main_menu():
             label("NoInternetText", "No connection. Videos need the internet.", (0, 0.5), 24),
             button("RetryConnectionButton", "OK", [core.binding("InternetCheck", "CheckInternetManually", MM)],
                    (0, -0.8), color=GREY, order=145)], active=False, layer="UI"),
-        button("SettingsButton", None, [show("SettingsMenu")], (-9.2, 5), (1.1, 1.1), GREY, icon="gear"),
+        button("SettingsButton", None, [hide_here(mm), show("SettingsMenu")], (-9.2, 5), (1.1, 1.1), GREY, icon="gear"),
         # Its label says the state in words (the mute control writes it).
         button("MuteButton", "SOUND ON", [core.binding("AudioManagerMute", "ToggleMute", "Screens/MainMenu")],
-               (-7.0, 5), (2.8, 1.1), GREY, icon="speaker", font=20),
+               (-6.8, 5), (3.2, 1.1), GREY, icon="speaker", font=20),
     ])
 
 
@@ -177,16 +185,16 @@ def slot(n, i):
     here = lambda px, py: (round(px - x, 3), round(py - SLOT_Y, 3))  # noqa: E731 (screen place, local)
     own = f"{PS}/{page_of(n)}/HeroSlot{n}"
     controls = [
-        label("Name", name, (0, 1.4), 22),
-        label("Weapon", heroes.weapon_name(n), (0, -1.1), 16, "#c8c8c8"),
+        label("Name", name, (0, 1.65), 22),
+        label("Weapon", heroes.weapon_name(n), (0, -1.45), 16, "#c8c8c8"),
         core.obj("Portrait", [core.shape([1.1, 1.3], colours["shirt"], 122)], [
             core.obj("Head", [core.shape([0.7, 0.7], colours["skin"], 123, "Circle")], position=[0, 0.95],
                      layer="UI"),
             core.obj("Hair", [core.shape([0.72, 0.25], colours["hair"], 124)], position=[0, 1.25], layer="UI"),
             core.obj("Legs", [core.shape([1.0, 0.5], colours["pants"], 122)], position=[0, -0.85], layer="UI"),
-        ], position=[0, -0.3], layer="UI"),
+        ], position=[0, -0.15], layer="UI"),
         core.obj("CostText", [{"type": "Text", "text": str(cost), "fontSize": 20, "color": "#ffd700"}],
-                 position=[0, -1.55], layer="UI"),
+                 position=[0, -1.8], layer="UI"),
         core.obj("UnlockPanel", [panel((9, 1.6), "#1b1f2acc", 125)], [
             label("CostText", str(cost), (-3.4, 0), 26, "#ffd700"),
             button("UnlockHeroButton", "Unlock", [core.binding("SelectACharacter", "AttemptUnlock", own)], (-0.6, 0),
@@ -214,8 +222,8 @@ def slot(n, i):
     # Every slot goes through SelectHero: the free heroes are unlocked for good, so they take its
     # unlocked path (go-on control, diamond check).
     select = "SelectHero"
-    comps = [panel((2.6, 3.4), "#263040", 121),
-             {"type": "Button", "size": [2.6, 3.4],
+    comps = [panel((2.6, 4), "#263040", 121),
+             {"type": "Button", "size": [2.6, 4],
               "onClick": [core.binding("SelectACharacter", select, own),
                           core.binding("PlayerSelectionImage", "SelectPlayer", PS, n),
                           core.binding("PlayerSelectEffects", "ShowEffect", own)]},
@@ -234,7 +242,7 @@ def hero_page(index, element, numbers):
         comps.append({"type": "ScreenEvents",
                       "onOpen": [core.binding("MenuEffects", f"InstantiateHero{index}Effs", PS)],
                       "onClose": [core.binding("MenuEffects", f"DestroyHero{index}Effs", PS)]})
-    return core.ui(element, comps, [label("PageTitle", TITLES.get(element, element), (0, 2.9), 30)]
+    return core.ui(element, comps, [label("PageTitle", TITLES.get(element, element), (0, 3.05), 30)]
                    + [slot(n, i) for i, n in enumerate(numbers)])
 
 
@@ -403,13 +411,6 @@ def touch_controls():
              **{field: core.ref(f"Screens/InGame/Controls/{name}") for field, name in TOUCH}}]
 
 
-def bonus_label():
-    return [label("CoinsToEarnCaption", "level bonus", (-8.6, 3.2), 16, "#c8c8c8"),
-            label("CoinsToEarnText", "0", (-7, 3.2), 20, "#ffd700"),
-            core.obj("CoinsToEarn", [{"type": "CoinsToEarn", "textCoinsToE": core.ref("Screens/InGame/CoinsToEarnText")}],
-                     layer="UI")]
-
-
 def templates():
     cash = {"type": "ParticleSystem", "loop": True, "duration": 1, "playOnAwake": True, "rate": 18, "burst": 0,
             "lifetime": 2.2, "speed": 0.6, "angle": -90, "spread": 30, "gravity": 1.2, "size": 0.22,
@@ -438,7 +439,6 @@ scene.contribute_managers(managers)
 scene.contribute_screens(screens)
 scene.contribute_into("LevelComplete/RatePanel", rate_prompt)
 scene.contribute_into("InGame", touch_controls)
-scene.contribute_into("InGame", bonus_label)
 
 
 def generate():
