@@ -143,11 +143,25 @@ def main_menu():
                                              core.binding("MainMenuStart", "HideCashDestroy", MM)]}], [
         scaled(label("MenuTitle", "ZSTREET", (0, 3.6), 64, "#e74c3c")),
         coins_tag(),
-        core.obj("Speaker", [panel((1.4, 2.2), "#222831", 90)], position=[-7, -1], active=False, layer="UI"),
+        core.obj("Speaker", [panel((1.4, 2.2), "#222831", 90)], [
+            core.obj("Woofer", [{**core.shape([1.0, 1.0], "#111419", 91, "Circle"), "outlineWidth": 0.08,
+                                 "outlineColor": "#4a505c"}], position=[0, -0.4], layer="UI"),
+            core.obj("WooferCap", [core.shape([0.32, 0.32], "#3a404c", 92, "Circle")], position=[0, -0.4], layer="UI"),
+            core.obj("Tweeter", [{**core.shape([0.45, 0.45], "#111419", 91, "Circle"), "outlineWidth": 0.06,
+                                  "outlineColor": "#4a505c"}], position=[0, 0.55], layer="UI"),
+        ], position=[-7, -1], active=False, layer="UI"),
         core.obj("MenuBeat", [core.shape([0.6, 0.6], "#e74c3c", 91, "Circle")], position=[-7, 1], active=False,
                  layer="UI"),
         core.obj("BoomBox", [panel((3, 1.6), "#333a45", 90), {"type": "SkeletonAnimation", "animations": [
-                     {"name": "menuDrop", "duration": 0.6}, {"name": "CassettePlay", "duration": 1.2}]}], position=[7, -1],
+                     {"name": "menuDrop", "duration": 0.6}, {"name": "CassettePlay", "duration": 1.2}]}], [
+            core.obj("Handle", [{**core.shape([1.8, 0.16], "#4a505c", 89), "cornerRadius": 0.08}], position=[0, 0.95],
+                     layer="UI"),
+            *[core.obj(f"Cone{i}", [{**core.shape([1.0, 1.0], "#111419", 91, "Circle"), "outlineWidth": 0.08,
+                                     "outlineColor": "#5a606c"}], position=[x, -0.1], layer="UI")
+              for i, x in enumerate((-0.85, 0.85))],
+            core.obj("Deck", [{**core.shape([0.55, 0.34], "#1b1f26", 91), "outlineWidth": 0.04,
+                               "outlineColor": "#6a707c"}], position=[0, 0.35], layer="UI"),
+        ], position=[7, -1],
                  layer="UI"),
         button("StartButton", "Play", [hide_here("Screens/MainMenu"), show("PlayerSelect")], (0, 1), (4, 1.2),
                GREEN, active=False, font=32),
@@ -177,6 +191,36 @@ SLOT_Y = 0.6
 CONTROLS_Y = -3.6
 
 
+def standing_figure(name, colours, order, position, scale=1.0):
+    """A hero standing still, drawn on the menus: head with hair and eyes, shirt with arms, legs and
+    shoes, in the hero's palette; `order` is the shirt's sorting order, `scale` 1 stands 2.9 units."""
+
+    def part(part_name, size, colour, part_order, at, shape="Box", radius=0.0):
+        look = core.shape([round(v * scale, 3) for v in size], colour, part_order, shape)
+        if radius:
+            look["cornerRadius"] = round(radius * scale, 3)
+        return core.obj(part_name, [look], position=[round(v * scale, 3) for v in at], layer="UI")
+
+    c = colours
+    torso = {**core.shape([round(0.9 * scale, 3), round(1.1 * scale, 3)], c["shirt"], order),
+             "cornerRadius": round(0.18 * scale, 3)}
+    return core.obj(name, [torso], [
+        part("ArmL", [0.24, 1.0], c["shirt"], order - 1, (-0.55, -0.05), "Capsule"),
+        part("ArmR", [0.24, 1.0], c["shirt"], order - 1, (0.55, -0.05), "Capsule"),
+        part("HandL", [0.24, 0.24], c["skin"], order - 1, (-0.55, -0.58), "Circle"),
+        part("HandR", [0.24, 0.24], c["skin"], order - 1, (0.55, -0.58), "Circle"),
+        part("LegL", [0.34, 1.0], c["pants"], order - 1, (-0.21, -0.98), "Capsule"),
+        part("LegR", [0.34, 1.0], c["pants"], order - 1, (0.21, -0.98), "Capsule"),
+        part("ShoeL", [0.42, 0.18], "#1b1b1b", order, (-0.25, -1.48), radius=0.08),
+        part("ShoeR", [0.42, 0.18], "#1b1b1b", order, (0.25, -1.48), radius=0.08),
+        part("Neck", [0.22, 0.2], c["skin"], order, (0, 0.6)),
+        part("Head", [0.66, 0.72], c["skin"], order + 1, (0, 0.95), "Circle"),
+        part("Hair", [0.7, 0.26], c["hair"], order + 2, (0, 1.22), radius=0.12),
+        part("EyeL", [0.09, 0.09], "#1b1b1b", order + 2, (-0.13, 0.98), "Circle"),
+        part("EyeR", [0.09, 0.09], "#1b1b1b", order + 2, (0.13, 0.98), "Circle"),
+    ], position=list(position), layer="UI")
+
+
 def slot(n, i):
     """Hero n's slot, the i-th of its page: the hero button and, below it, its own controls."""
     name, cost = heroes.ROSTER[n][1], heroes.ROSTER[n][2]
@@ -187,12 +231,7 @@ def slot(n, i):
     controls = [
         label("Name", name, (0, 1.65), 22),
         label("Weapon", heroes.weapon_name(n), (0, -1.45), 16, "#c8c8c8"),
-        core.obj("Portrait", [core.shape([1.1, 1.3], colours["shirt"], 122)], [
-            core.obj("Head", [core.shape([0.7, 0.7], colours["skin"], 123, "Circle")], position=[0, 0.95],
-                     layer="UI"),
-            core.obj("Hair", [core.shape([0.72, 0.25], colours["hair"], 124)], position=[0, 1.25], layer="UI"),
-            core.obj("Legs", [core.shape([1.0, 0.5], colours["pants"], 122)], position=[0, -0.85], layer="UI"),
-        ], position=[0, -0.15], layer="UI"),
+        standing_figure("Portrait", colours, 123, (0, 0.05), 0.85),
         core.obj("CostText", [{"type": "Text", "text": str(cost), "fontSize": 20, "color": "#ffd700"}],
                  position=[0, -1.8], layer="UI"),
         core.obj("UnlockPanel", [panel((9, 1.6), "#1b1f2acc", 125)], [
@@ -258,8 +297,8 @@ def player_select():
         button("CancelPurchaseButton", "Cancel", [core.binding("CharacterManager", "HideConfirmPanel", MM)],
                (-2.2, -1.2), color=RED, order=145),
     ], active=False, layer="UI")
-    portraits = [core.obj(f"Portrait{n}", [core.shape([0.9, 0.9], heroes.palette(n)["shirt"], 112, "Circle")],
-                          active=False, layer="UI") for n in range(len(heroes.HEROES))]
+    portraits = [{**standing_figure(f"Portrait{n}", heroes.palette(n), 112, (0, 0), 0.4), "active": False}
+                 for n in range(len(heroes.HEROES))]
     comps = [core.shape([40, 24], "#10141c", 80),
              {"type": "PlayerMenuSave"},
              {"type": "PlayerSelectionImage", "playerImageHolder": core.ref(PS + "/Picked"),
@@ -418,12 +457,7 @@ def templates():
     burst = {"type": "ParticleSystem", "loop": False, "duration": 0.1, "playOnAwake": True, "rate": 0, "burst": 24,
              "lifetime": 0.7, "speed": 3, "angle": 90, "spread": 360, "gravity": 0, "size": 0.18, "color": "#ffd700"}
     def figure(n, x):
-        c = heroes.palette(n)
-        return core.obj(f"MenuHero{n}", [core.shape([0.9, 1.1], c["shirt"], 95)], [
-            core.obj("Head", [core.shape([0.6, 0.6], c["skin"], 96, "Circle")], position=[0, 0.85], layer="UI"),
-            core.obj("Hair", [core.shape([0.62, 0.2], c["hair"], 97)], position=[0, 1.1], layer="UI"),
-            core.obj("Legs", [core.shape([0.8, 0.9], c["pants"], 95)], position=[0, -0.95], layer="UI"),
-        ], position=[x, -4.2], layer="UI")
+        return standing_figure(f"MenuHero{n}", heroes.palette(n), 95, (x, -4.25))
 
     # The heroes standing on the menu: the two free ones and a few to play for.
     menu_heroes = core.obj("MenuHeroes", [], [figure(n, x) for n, x in ((0, -4.5), (7, -2.5), (12, 2.5), (28, 4.5))],
