@@ -13,10 +13,10 @@ trap 'rm -rf "$data"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
 failed=0
-shot() {  # name frames [options...]
+shot() {  # name frames [options...]; $dir: the data folder (default: the one the levels share)
   local name=$1 frames=$2
   shift 2
-  if "$exe" --data-dir "$data" --window "$size" --screenshot "$out/$name.png" --frames "$frames" "$@" \
+  if "$exe" --data-dir "${dir:-$data}" --window "$size" --screenshot "$out/$name.png" --frames "$frames" "$@" \
       >"$data/last.log" 2>&1; then
     echo "screenshots: $out/$name.png"
   else
@@ -43,14 +43,23 @@ for level in 1 25 50 75 100; do
   shot "$(printf 'level-%03d' "$level")" 744 --level "$level" --script "$here/screenshots/play.txt"
 done
 
-# The front end's screens: the menu as the game starts, the others reached by its buttons.
-shot main-menu 600
-for screen in hero-select level-select; do
+# The front end's screens, each from a first start on a data folder of its own, reached by clicks
+# (scripts/screenshots/NAME.txt) and taken FRAMES in.
+while read -r screen frames; do
+  dir="$data/$screen"
+  mkdir -p "$dir"
   if [ -f "$here/screenshots/$screen.txt" ]; then
-    shot "$screen" 900 --script "$here/screenshots/$screen.txt"
+    shot "$screen" "$frames" --script "$here/screenshots/$screen.txt"
   else
     echo "screenshots: $screen not taken: no script $here/screenshots/$screen.txt to reach it" >&2
     failed=1
   fi
-done
+  unset dir
+done <<'SCREENS'
+main-menu 1140
+hero-select 1200
+level-select 1260
+settings 1140
+survival 1140
+SCREENS
 exit $failed

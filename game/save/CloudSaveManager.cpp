@@ -3,6 +3,8 @@
 #include <climits>
 
 #include "game/economy/Coins.h"
+#include "game/heroes/CharacterManager.h"
+#include "game/heroes/SelectACharacter.h"
 #include "game/save/PrefKeys.h"
 #include "platform/base/JsonText.h"
 #include "platform/engine/Engine.h"
@@ -146,8 +148,12 @@ void CloudSaveManager::Apply(const std::string& text) {
 
 void CloudSaveManager::RestoreUnlockedHeroes(const std::vector<int>& heroes) {
     zs::Prefs& prefs = engine().prefs();
-    // The roster's slots have no cost labels to hide yet: the key is what unlocks a hero.
-    for (int h : heroes) prefs.SetInt(prefkeys::Hero(h), 1);
+    const CharacterManager* roster = CharacterManager::Instance.get();
+    for (int h : heroes) {
+        prefs.SetInt(prefkeys::Hero(h), 1);
+        // A restored hero's slot no longer shows its price.
+        if (SelectACharacter* slot = roster ? roster->GetCharacter(h) : nullptr) slot->HideButtonCostText();
+    }
     prefs.Save();
 }
 

@@ -14,34 +14,56 @@ SCREEN = "Screens/SettingsMenu"
 MENU = ("SettingsMenu", SCREEN)
 DELETE_DIALOG = SCREEN + "/ZombieDeathDrive"
 
-# Sorting orders of the screen's shapes: its backdrop, the buttons and fields, the dialogs above.
-BACKDROP, CONTROLS, DIALOG, DIALOG_CONTROLS = 80, 81, 84, 85
+# Sorting orders of the screen's shapes: its backdrop, the group panels, the buttons and fields,
+# the dialogs above.
+BACKDROP, PANELS, CONTROLS, DIALOG, DIALOG_CONTROLS = 80, 81, 82, 84, 85
+# The menus' colours: plain actions, going ahead, leaving or destroying, the back control.
+BLUE, GREEN, RED, GREY = "#2d6cdf", "#2e9e4f", "#c0392b", "#555b66"
+BACK_GLYPH = "\u25C0"
 
 
-def button(name, label, op, position, target=MENU, size=(3.6, 0.9), order=CONTROLS, **keys):
+def face(size, color, order):
+    """A rounded, outlined face, as the other menus draw their buttons and panels."""
+    s = core.shape(list(size), color, order)
+    s.update({"cornerRadius": 0.3, "outlineWidth": 0.06, "outlineColor": "#ffffffa0"})
+    return s
+
+
+def button(name, label, op, position, target=MENU, size=(3.6, 0.9), order=CONTROLS, color=BLUE, font=24,
+           icon=None, **keys):
     """A button with a visible face: a click calls `op` of component target[0] on target[1]."""
-    return core.obj(name, [
-        {"type": "Button", "size": list(size),
-         "onClick": [core.binding(target[0], op, target[1])]},
-        core.shape(list(size), "#3a4660", order),
-        {"type": "Text", "text": label, "fontSize": 24},
-    ], position=list(position), layer="UI", **keys)
+    comps = [{"type": "Button", "size": list(size), "onClick": [core.binding(target[0], op, target[1])]},
+             face(size, color, order)]
+    if icon:
+        comps.append({"type": "Icon", "icon": icon, "size": min(size) * 0.7, "sortingOrder": order + 1})
+    comps.append({"type": "Text", "text": label, "fontSize": font})
+    return core.obj(name, comps, position=list(position), layer="UI", **keys)
+
+
+def group(name, title, position, size, note=None):
+    """A titled panel behind a group of controls, with a line about them under the title."""
+    texts = [core.text(name + "Title", title, (0, size[1] / 2 - 0.55), 30)]
+    if note:
+        texts.append(core.text(name + "Note", note, (0, size[1] / 2 - 1.3), 22))
+        texts[-1]["components"][0]["color"] = "#c8c8c8"
+    return core.obj(name, [face(size, "#1b1f2af0", PANELS)], texts, position=list(position), layer="UI")
 
 
 def field(name, placeholder, position, masked=False, max_length=64, submit=None):
-    comps = [core.shape([6.4, 0.9], "#10131a", CONTROLS),
+    comps = [core.shape([6.4, 0.9], "#0b0d12", CONTROLS),
              {"type": "TextInput", "placeholder": placeholder, "masked": masked, "maxLength": max_length,
               "size": [6.4, 0.9], "fontSize": 26}]
+    comps[0].update({"outlineWidth": 0.04, "outlineColor": "#ffffff60"})
     if submit:
         comps[1]["onSubmit"] = [core.binding(MENU[0], submit, MENU[1])]
     return core.obj(name, comps, position=list(position), layer="UI")
 
 
 def delete_dialog():
-    return core.ui("ZombieDeathDrive", [core.shape([11, 3], "#402028", DIALOG)], [
+    return core.ui("ZombieDeathDrive", [face((12, 3), "#402028f8", DIALOG)], [
         core.text("DeleteQuestion", "Delete your account and its cloud backup?", (0, 0.6), 26),
-        button("ConfirmDeleteButton", "Delete", "CallConfirmD", (-2.2, -0.6), order=DIALOG_CONTROLS),
-        button("CancelDeleteButton", "Keep it", "CallCancelD", (2.2, -0.6), order=DIALOG_CONTROLS),
+        button("ConfirmDeleteButton", "Delete", "CallConfirmD", (-2.2, -0.6), order=DIALOG_CONTROLS, color=RED),
+        button("CancelDeleteButton", "Keep it", "CallCancelD", (2.2, -0.6), order=DIALOG_CONTROLS, color=GREY),
     ], position=[0, -4.3])
 
 
@@ -60,27 +82,27 @@ def settings_screen():
         {"type": "ScreenEvents", "onOpen": [core.binding("SettingsMenu", "ResetButtonFlag")]},
     ], [
         core.text("SettingsTitle", "Settings", (0, 5), 44),
-        core.text("AccountTitle", "Account", (-4.5, 3.6), 30),
+        group("Account", "Account", (-4.5, 1.3), (8.4, 5.6)),
         field("EmailInput", "User name", (-4.5, 2.6)),
         field("PasswordInput", "Password", (-4.5, 1.5), masked=True, max_length=128, submit="OnSignInButtonClicked"),
         button("SignInButton", "Sign in", "OnSignInButtonClicked", (-6.4, 0.3)),
-        button("RegisterButton", "Register", "OnRegisterButtonClicked", (-2.6, 0.3)),
-        button("SignOutButton", "Sign out", "OnSignOutButtonClicked", (-6.4, -0.9)),
-        button("DeleteAccountButton", "Delete account", "OnDeleteAccountButtonClicked", (-2.6, -0.9)),
-        core.text("BackupTitle", "Cloud backup", (4.5, 3.6), 30),
-        core.text("BackupNote", "Coins and heroes", (4.5, 2.6), 22),
+        button("RegisterButton", "Register", "OnRegisterButtonClicked", (-2.6, 0.3), color=GREEN),
+        button("SignOutButton", "Sign out", "OnSignOutButtonClicked", (-6.4, -0.9), color=GREY),
+        button("DeleteAccountButton", "Delete account", "OnDeleteAccountButtonClicked", (-2.6, -0.9), color=RED),
+        group("Backup", "Cloud backup", (4.5, 1.3), (6, 5.6), note="Coins and heroes"),
         button("BackupButton", "Back up", "OnBackupButtonClicked", (4.5, 1.5)),
         button("RestoreButton", "Restore", "OnRestoreButtonClicked", (4.5, 0.3)),
         core.text("StatusText", "", (0, -2.3), 26),
-        button("SettingsBackButton", "Back", "ExitRegisterMenu", (-8, 5), size=(2.4, 0.9)),
+        button("SettingsBackButton", BACK_GLYPH, "ExitRegisterMenu", (-9.2, 5), size=(1.1, 1.1), color=GREY,
+               icon="back"),
         # The confirmation dialog of backup and restore: hidden until a question is asked.
-        core.obj("DialogBackdrop", [core.shape([11, 3], "#20283a", DIALOG)], position=[0, dialog_y],
+        core.obj("DialogBackdrop", [face((12, 3), "#20283af8", DIALOG)], position=[0, dialog_y],
                  active=False, layer="UI"),
         core.text("DialogMessage", "", (0, dialog_y + 0.6), 28),
         button("DialogConfirmButton", "Yes", "OnConfirmButtonClicked", (-2.2, dialog_y - 0.6),
-               order=DIALOG_CONTROLS, active=False),
+               order=DIALOG_CONTROLS, color=GREEN, active=False),
         button("DialogCancelButton", "No", "OnCancelButtonClicked", (2.2, dialog_y - 0.6),
-               order=DIALOG_CONTROLS, active=False),
+               order=DIALOG_CONTROLS, color=GREY, active=False),
         delete_dialog(),
     ])
 

@@ -240,13 +240,6 @@ def text(name, value, position=(0, 0), size=32):
     return obj(name, [{"type": "Text", "text": value, "fontSize": size}], position=list(position), layer="UI")
 
 
-def button(name, target, op, position):
-    """A labelled button whose click calls `op` of component target[0] on the object target[1]."""
-    return obj(name, [{"type": "Button", "size": [3, 1],
-                       "onClick": [{"component": target[0], "op": op, "target": {"ref": target[1]}}]},
-                      {"type": "Text", "text": name, "fontSize": 24}], position=list(position), layer="UI")
-
-
 # ---- layers ----------------------------------------------------------------------------------
 
 # The engine's own layer; content declares the rest (layers(...) below), numbered in the order the

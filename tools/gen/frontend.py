@@ -47,15 +47,24 @@ def button(name, caption, bindings, position, size=(3.2, 1), color=BLUE, active=
     """A drawn, clickable control: backdrop, caption (or icon), the click's bindings in order.
     `order` draws it above the panel it sits on (panels use 100 ... 150)."""
     comps = [panel(size, color, order), {"type": "Button", "size": list(size), "onClick": list(bindings)}]
-    if icon:
-        comps.append({"type": "Icon", "icon": icon, "size": min(size) * 0.7, "sortingOrder": order + 1})
-        # A glyph as well, for presentations that draw no icons.
-        caption = caption or GLYPHS.get(icon)
-    if caption:
-        comps.append({"type": "Text", "text": caption, "fontSize": font})
     keys = {"position": list(position), "layer": "UI"}
     if not active:
         keys["active"] = False
+    glyph = {"type": "Icon", "icon": icon, "size": min(size) * 0.7, "sortingOrder": order + 1} if icon else None
+    if glyph and caption:
+        # Icon and words side by side: the icon at the left end, the caption in the rest.
+        side = min(size)
+        x_icon, x_text = round(-size[0] / 2 + side / 2, 3), round(side / 2, 3)
+        return core.obj(name, comps, [
+            core.obj("Icon", [glyph], position=[x_icon, 0], layer="UI"),
+            core.obj("Caption", [{"type": "Text", "text": caption, "fontSize": font}], position=[x_text, 0], layer="UI"),
+        ], **keys)
+    if glyph:
+        comps.append(glyph)
+        # A glyph as well, for presentations that draw no icons.
+        caption = GLYPHS.get(icon)
+    if caption:
+        comps.append({"type": "Text", "text": caption, "fontSize": font})
     return core.obj(name, comps, **keys)
 
 
@@ -82,8 +91,8 @@ def coins_tag(position=(8, 5)):
 
 # ---- switches: one object per screen a control shows --------------------------------------------
 
-SWITCHED = ["MainMenu", "PlayerSelect", "LevelSelect", "SettingsMenu", "SurvivalMenu"]
-OPTIONAL = ("SettingsMenu", "SurvivalMenu")  # screens other parts of the game add
+SWITCHED = ["MainMenu", "PlayerSelect", "LevelSelect", "SettingsMenu", "Kerbest"]
+OPTIONAL = ("SettingsMenu",)  # screens other parts of the game add
 
 
 def switches():
@@ -134,16 +143,29 @@ def main_menu():
                                              core.binding("MainMenuStart", "HideCashDestroy", MM)]}], [
         scaled(label("MenuTitle", "ZSTREET", (0, 3.6), 64, "#e74c3c")),
         coins_tag(),
-        core.obj("Speaker", [panel((1.4, 2.2), "#222831", 90)], position=[-7, -1], active=False, layer="UI"),
+        core.obj("Speaker", [panel((1.4, 2.2), "#222831", 90)], [
+            core.obj("Woofer", [{**core.shape([1.0, 1.0], "#111419", 91, "Circle"), "outlineWidth": 0.08,
+                                 "outlineColor": "#4a505c"}], position=[0, -0.4], layer="UI"),
+            core.obj("WooferCap", [core.shape([0.32, 0.32], "#3a404c", 92, "Circle")], position=[0, -0.4], layer="UI"),
+            core.obj("Tweeter", [{**core.shape([0.45, 0.45], "#111419", 91, "Circle"), "outlineWidth": 0.06,
+                                  "outlineColor": "#4a505c"}], position=[0, 0.55], layer="UI"),
+        ], position=[-7, -1], active=False, layer="UI"),
         core.obj("MenuBeat", [core.shape([0.6, 0.6], "#e74c3c", 91, "Circle")], position=[-7, 1], active=False,
                  layer="UI"),
         core.obj("BoomBox", [panel((3, 1.6), "#333a45", 90), {"type": "SkeletonAnimation", "animations": [
-                     {"name": "menuDrop", "duration": 0.6}, {"name": "CassettePlay", "duration": 1.2}]}], position=[7, -1],
+                     {"name": "menuDrop", "duration": 0.6}, {"name": "CassettePlay", "duration": 1.2}]}], [
+            core.obj("Handle", [{**core.shape([1.8, 0.16], "#4a505c", 89), "cornerRadius": 0.08}], position=[0, 0.95],
+                     layer="UI"),
+            *[core.obj(f"Cone{i}", [{**core.shape([1.0, 1.0], "#111419", 91, "Circle"), "outlineWidth": 0.08,
+                                     "outlineColor": "#5a606c"}], position=[x, -0.1], layer="UI")
+              for i, x in enumerate((-0.85, 0.85))],
+            core.obj("Deck", [{**core.shape([0.55, 0.34], "#1b1f26", 91), "outlineWidth": 0.04,
+                               "outlineColor": "#6a707c"}], position=[0, 0.35], layer="UI"),
+        ], position=[7, -1],
                  layer="UI"),
         button("StartButton", "Play", [hide_here("Screens/MainMenu"), show("PlayerSelect")], (0, 1), (4, 1.2),
                GREEN, active=False, font=32),
-        # The survival screen belongs to the survival mode; until it exists the button does nothing.
-        button("SurvivalButton", "Survival", [show("SurvivalMenu")], (0, -0.5), (4, 1), GREY),
+        button("SurvivalButton", "Survival", [hide_here(mm), show("Kerbest")], (0, -0.5), (4, 1), GREY),
         core.obj("SurvivalHint", [{"type": "ShapeRenderer", "shape": "Box", "size": [4.4, 1.4], "color": "#ffd70024",
                                    "cornerRadius": 0.35, "outlineWidth": 0.08, "outlineColor": "#ffd700",
                                    "sortingOrder": 129}], position=[0, -0.5], active=False, layer="UI"),
@@ -155,10 +177,10 @@ def main_menu():
             label("NoInternetText", "No connection. Videos need the internet.", (0, 0.5), 24),
             button("RetryConnectionButton", "OK", [core.binding("InternetCheck", "CheckInternetManually", MM)],
                    (0, -0.8), color=GREY, order=145)], active=False, layer="UI"),
-        button("SettingsButton", None, [show("SettingsMenu")], (-9.2, 5), (1.1, 1.1), GREY, icon="gear"),
+        button("SettingsButton", None, [hide_here(mm), show("SettingsMenu")], (-9.2, 5), (1.1, 1.1), GREY, icon="gear"),
         # Its label says the state in words (the mute control writes it).
         button("MuteButton", "SOUND ON", [core.binding("AudioManagerMute", "ToggleMute", "Screens/MainMenu")],
-               (-7.0, 5), (2.8, 1.1), GREY, icon="speaker", font=20),
+               (-6.8, 5), (3.2, 1.1), GREY, icon="speaker", font=20),
     ])
 
 
@@ -169,6 +191,36 @@ SLOT_Y = 0.6
 CONTROLS_Y = -3.6
 
 
+def standing_figure(name, colours, order, position, scale=1.0):
+    """A hero standing still, drawn on the menus: head with hair and eyes, shirt with arms, legs and
+    shoes, in the hero's palette; `order` is the shirt's sorting order, `scale` 1 stands 2.9 units."""
+
+    def part(part_name, size, colour, part_order, at, shape="Box", radius=0.0):
+        look = core.shape([round(v * scale, 3) for v in size], colour, part_order, shape)
+        if radius:
+            look["cornerRadius"] = round(radius * scale, 3)
+        return core.obj(part_name, [look], position=[round(v * scale, 3) for v in at], layer="UI")
+
+    c = colours
+    torso = {**core.shape([round(0.9 * scale, 3), round(1.1 * scale, 3)], c["shirt"], order),
+             "cornerRadius": round(0.18 * scale, 3)}
+    return core.obj(name, [torso], [
+        part("ArmL", [0.24, 1.0], c["shirt"], order - 1, (-0.55, -0.05), "Capsule"),
+        part("ArmR", [0.24, 1.0], c["shirt"], order - 1, (0.55, -0.05), "Capsule"),
+        part("HandL", [0.24, 0.24], c["skin"], order - 1, (-0.55, -0.58), "Circle"),
+        part("HandR", [0.24, 0.24], c["skin"], order - 1, (0.55, -0.58), "Circle"),
+        part("LegL", [0.34, 1.0], c["pants"], order - 1, (-0.21, -0.98), "Capsule"),
+        part("LegR", [0.34, 1.0], c["pants"], order - 1, (0.21, -0.98), "Capsule"),
+        part("ShoeL", [0.42, 0.18], "#1b1b1b", order, (-0.25, -1.48), radius=0.08),
+        part("ShoeR", [0.42, 0.18], "#1b1b1b", order, (0.25, -1.48), radius=0.08),
+        part("Neck", [0.22, 0.2], c["skin"], order, (0, 0.6)),
+        part("Head", [0.66, 0.72], c["skin"], order + 1, (0, 0.95), "Circle"),
+        part("Hair", [0.7, 0.26], c["hair"], order + 2, (0, 1.22), radius=0.12),
+        part("EyeL", [0.09, 0.09], "#1b1b1b", order + 2, (-0.13, 0.98), "Circle"),
+        part("EyeR", [0.09, 0.09], "#1b1b1b", order + 2, (0.13, 0.98), "Circle"),
+    ], position=list(position), layer="UI")
+
+
 def slot(n, i):
     """Hero n's slot, the i-th of its page: the hero button and, below it, its own controls."""
     name, cost = heroes.ROSTER[n][1], heroes.ROSTER[n][2]
@@ -177,16 +229,11 @@ def slot(n, i):
     here = lambda px, py: (round(px - x, 3), round(py - SLOT_Y, 3))  # noqa: E731 (screen place, local)
     own = f"{PS}/{page_of(n)}/HeroSlot{n}"
     controls = [
-        label("Name", name, (0, 1.4), 22),
-        label("Weapon", heroes.weapon_name(n), (0, -1.1), 16, "#c8c8c8"),
-        core.obj("Portrait", [core.shape([1.1, 1.3], colours["shirt"], 122)], [
-            core.obj("Head", [core.shape([0.7, 0.7], colours["skin"], 123, "Circle")], position=[0, 0.95],
-                     layer="UI"),
-            core.obj("Hair", [core.shape([0.72, 0.25], colours["hair"], 124)], position=[0, 1.25], layer="UI"),
-            core.obj("Legs", [core.shape([1.0, 0.5], colours["pants"], 122)], position=[0, -0.85], layer="UI"),
-        ], position=[0, -0.3], layer="UI"),
+        label("Name", name, (0, 1.65), 22),
+        label("Weapon", heroes.weapon_name(n), (0, -1.45), 16, "#c8c8c8"),
+        standing_figure("Portrait", colours, 123, (0, 0.05), 0.85),
         core.obj("CostText", [{"type": "Text", "text": str(cost), "fontSize": 20, "color": "#ffd700"}],
-                 position=[0, -1.55], layer="UI"),
+                 position=[0, -1.8], layer="UI"),
         core.obj("UnlockPanel", [panel((9, 1.6), "#1b1f2acc", 125)], [
             label("CostText", str(cost), (-3.4, 0), 26, "#ffd700"),
             button("UnlockHeroButton", "Unlock", [core.binding("SelectACharacter", "AttemptUnlock", own)], (-0.6, 0),
@@ -214,8 +261,8 @@ def slot(n, i):
     # Every slot goes through SelectHero: the free heroes are unlocked for good, so they take its
     # unlocked path (go-on control, diamond check).
     select = "SelectHero"
-    comps = [panel((2.6, 3.4), "#263040", 121),
-             {"type": "Button", "size": [2.6, 3.4],
+    comps = [panel((2.6, 4), "#263040", 121),
+             {"type": "Button", "size": [2.6, 4],
               "onClick": [core.binding("SelectACharacter", select, own),
                           core.binding("PlayerSelectionImage", "SelectPlayer", PS, n),
                           core.binding("PlayerSelectEffects", "ShowEffect", own)]},
@@ -234,7 +281,7 @@ def hero_page(index, element, numbers):
         comps.append({"type": "ScreenEvents",
                       "onOpen": [core.binding("MenuEffects", f"InstantiateHero{index}Effs", PS)],
                       "onClose": [core.binding("MenuEffects", f"DestroyHero{index}Effs", PS)]})
-    return core.ui(element, comps, [label("PageTitle", TITLES.get(element, element), (0, 2.9), 30)]
+    return core.ui(element, comps, [label("PageTitle", TITLES.get(element, element), (0, 3.05), 30)]
                    + [slot(n, i) for i, n in enumerate(numbers)])
 
 
@@ -250,8 +297,8 @@ def player_select():
         button("CancelPurchaseButton", "Cancel", [core.binding("CharacterManager", "HideConfirmPanel", MM)],
                (-2.2, -1.2), color=RED, order=145),
     ], active=False, layer="UI")
-    portraits = [core.obj(f"Portrait{n}", [core.shape([0.9, 0.9], heroes.palette(n)["shirt"], 112, "Circle")],
-                          active=False, layer="UI") for n in range(len(heroes.HEROES))]
+    portraits = [{**standing_figure(f"Portrait{n}", heroes.palette(n), 112, (0, 0), 0.4), "active": False}
+                 for n in range(len(heroes.HEROES))]
     comps = [core.shape([40, 24], "#10141c", 80),
              {"type": "PlayerMenuSave"},
              {"type": "PlayerSelectionImage", "playerImageHolder": core.ref(PS + "/Picked"),
@@ -403,13 +450,6 @@ def touch_controls():
              **{field: core.ref(f"Screens/InGame/Controls/{name}") for field, name in TOUCH}}]
 
 
-def bonus_label():
-    return [label("CoinsToEarnCaption", "level bonus", (-8.6, 3.2), 16, "#c8c8c8"),
-            label("CoinsToEarnText", "0", (-7, 3.2), 20, "#ffd700"),
-            core.obj("CoinsToEarn", [{"type": "CoinsToEarn", "textCoinsToE": core.ref("Screens/InGame/CoinsToEarnText")}],
-                     layer="UI")]
-
-
 def templates():
     cash = {"type": "ParticleSystem", "loop": True, "duration": 1, "playOnAwake": True, "rate": 18, "burst": 0,
             "lifetime": 2.2, "speed": 0.6, "angle": -90, "spread": 30, "gravity": 1.2, "size": 0.22,
@@ -417,12 +457,7 @@ def templates():
     burst = {"type": "ParticleSystem", "loop": False, "duration": 0.1, "playOnAwake": True, "rate": 0, "burst": 24,
              "lifetime": 0.7, "speed": 3, "angle": 90, "spread": 360, "gravity": 0, "size": 0.18, "color": "#ffd700"}
     def figure(n, x):
-        c = heroes.palette(n)
-        return core.obj(f"MenuHero{n}", [core.shape([0.9, 1.1], c["shirt"], 95)], [
-            core.obj("Head", [core.shape([0.6, 0.6], c["skin"], 96, "Circle")], position=[0, 0.85], layer="UI"),
-            core.obj("Hair", [core.shape([0.62, 0.2], c["hair"], 97)], position=[0, 1.1], layer="UI"),
-            core.obj("Legs", [core.shape([0.8, 0.9], c["pants"], 95)], position=[0, -0.95], layer="UI"),
-        ], position=[x, -4.2], layer="UI")
+        return standing_figure(f"MenuHero{n}", heroes.palette(n), 95, (x, -4.25))
 
     # The heroes standing on the menu: the two free ones and a few to play for.
     menu_heroes = core.obj("MenuHeroes", [], [figure(n, x) for n, x in ((0, -4.5), (7, -2.5), (12, 2.5), (28, 4.5))],
@@ -438,7 +473,6 @@ scene.contribute_managers(managers)
 scene.contribute_screens(screens)
 scene.contribute_into("LevelComplete/RatePanel", rate_prompt)
 scene.contribute_into("InGame", touch_controls)
-scene.contribute_into("InGame", bonus_label)
 
 
 def generate():

@@ -72,11 +72,16 @@ def build(level):
     if level.n > 0:
         comps.append({"type": "StopwatchOnPlay"})
     if level.end is not None:
+        # The finish: a pole standing on the street with a chequered flag at its top.
         children.append(core.obj("EndTrigger", [
             {"type": "BoxCollider2D", "isTrigger": True, "size": [2, 14]},
             {"type": "EndTrigger"},
-            core.shape([0.4, 6], "#e0c040", 5),
-        ], position=list(level.end), tag="EndTrig"))
+        ], [core.obj("Pole", [{**core.shape([0.22, 6], "#d8d8d8", 5), "outlineWidth": 0.04, "outlineColor": "#404040"}],
+                     position=[0, -2]),
+            core.obj("Flag", [{**core.shape([1.5, 1.0], "#f4f4f4", 6), "outlineWidth": 0.05, "outlineColor": "#202020"}],
+                     [core.obj(f"Check{i}", [core.shape([0.375, 0.5], "#202020", 7)],
+                               position=[round(-0.5625 + 0.375 * i, 4), 0.25 if i % 2 == 0 else -0.25])
+                      for i in range(4)], position=[0.86, 0.45])], position=list(level.end), tag="EndTrig"))
     return core.obj(f"Level {level.n}", comps + level.components, children + level.placements)
 
 

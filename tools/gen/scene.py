@@ -364,7 +364,7 @@ def screens():
         restart_menu(),
         level_complete(),
         core.ui("BlackCover", [core.shape(full, "#000000", 90)]),
-        core.ui("BlackFade", [core.shape(full, "#000000c0", 90), fade(0.35)]),
+        core.ui("BlackFade", [core.shape(full, "#000000c0", 90), fade(0.1, 0.2, 0.3)], hide_after=0.6),
         core.ui("WhiteFlash", [core.shape(full, "#ffffffb0", 95), fade(0, 0.04, 0.16)], hide_after=0.2),
         core.ui("RedFlash", [core.shape(full, "#ff1a1a80", 95), fade(0, 0.04, 0.16)], hide_after=0.2),
         core.ui("DieSplat", [fade(0.08)], [
@@ -373,7 +373,13 @@ def screens():
             splat("Splat", 96, "#9c0a0acc", "#3a0000cc", 7, 2.6, (-1.5, 0.8)),
             splat("Splat2", 96, "#8a0606c0", "#300000c0", 19, 1.3, (4.2, -1.6))]),
         core.ui("DriveByBlackout", [core.shape(full, "#000000", 92)]),
-        core.ui("EnergyStrikeBlast", [core.shape([12, 12], "#80e0ff80", 97, "Circle")], hide_after=1.0),
+        # The finish: the street goes up in a white-blue flash that fades to the completion screen.
+        core.ui("EnergyStrikeBlast", [fade(0, 0.15, 0.8)], [
+            core.obj("Glow", [{"type": "ShapeRenderer", "shape": "Box", "size": full, "color": "#e8fbffe0",
+                               "gradientTo": "#3a8fb0c0", "sortingOrder": 97}], layer="UI"),
+            core.obj("Halo", [core.shape([11, 11], "#ffffff30", 97, "Circle")], layer="UI"),
+            core.obj("Halo2", [core.shape([7.5, 7.5], "#ffffff50", 97, "Circle")], layer="UI"),
+            core.obj("Core", [core.shape([4, 4], "#ffffffc0", 97, "Circle")], layer="UI")], hide_after=1.0),
         core.ui("StarHeadStomp", [core.shape([1.5, 1.5], "#ffd700", 97, "Circle")], hide_after=1.0),
     ]
     # The menu screens (main menu, hero selection, level select ...) come from frontend.py.

@@ -15,7 +15,7 @@ level, and survival mode.
   level gets its zombies through levels.contribute (see `plan`).
 
 A new kind is a row of KINDS; how hard a level is comes from `plan(n)` alone."""
-from . import core, levels, scene
+from . import core, frontend, levels, scene
 
 # ---- kinds ---------------------------------------------------------------------------------------
 
@@ -401,7 +401,7 @@ SURVIVAL = "Screens/SurvivalPanels"
 def _managers():
     return [{
         "type": "SurvivalGamemanager",
-        "survDisplay": core.ref("Screens/Kerbest/TicketsText"),
+        "survDisplay": core.ref("Screens/Kerbest/TicketsPanel/TicketsText"),
         "svPanal1": core.ref(SURVIVAL + "/Round1"), "svPanal2": core.ref(SURVIVAL + "/Round2"),
         "svPanal3": core.ref(SURVIVAL + "/Round3"), "survivSkull1": core.template("Survival Skull"),
         "nextDayPanal": core.ref(SURVIVAL + "/NextDay"),
@@ -421,23 +421,43 @@ def _panel(name, text):
                     position=[0, 2], active=False, layer="UI")
 
 
+KERBEST = "Screens/Kerbest"
+
+
+def _survival_screen():
+    """The survival screen "Kerbest": the tickets held, collecting the last cleared street's ticket,
+    the start of round one and the way back to the main menu."""
+    manager = ("SurvivalGamemanager", "Managers")
+    play = [core.binding("Coins", "ResetCounts", "Managers"),
+            core.binding(manager[0], "StartSurvivalIntro", manager[1]),
+            core.binding(manager[0], "SurvivalOne", manager[1]),
+            core.binding(manager[0], "SurvivalGamePlayGo", manager[1])]
+    back = [frontend.hide_here(KERBEST), frontend.show("MainMenu")]
+    return core.ui("Kerbest", [core.shape([40, 24], "#160e12", 80)], [
+        frontend.label("Title", "Kerb survival", (0, 4.6), 56, "#e74c3c"),
+        frontend.label("Tagline", "Three rounds. Three waves each. No way out but through.", (0, 3.5), 22,
+                       "#c8c8c8"),
+        frontend.button("SurvivalBackButton", None, back, (-9.2, 5), (1.1, 1.1), frontend.GREY, icon="back"),
+        core.obj("TicketsPanel", [frontend.panel((9, 4.2), "#1b1f2af0", 100)], [
+            frontend.label("TicketsCaption", "Survival tickets", (0, 1.4), 26, "#c8c8c8"),
+            frontend.label("TicketsText", "0", (0, 0.3), 56, frontend.GOLD),
+            frontend.label("TicketsNote", "Clear a street, then collect its ticket here", (0, -1.1), 20, "#c8c8c8"),
+        ], position=[0, 0.4], layer="UI"),
+        frontend.button("CollectTicketButton", "Collect ticket", [core.binding(manager[0], "TapToCollectTicket",
+                                                                               manager[1])],
+                        (-2.6, -3), (4, 1.2), frontend.GOLD, font=26),
+        frontend.button("SurvivalPlayButton", "Play", play, (2.6, -3), (4, 1.2), frontend.GREEN, font=32),
+    ])
+
+
 @scene.contribute_screens
 def _screens():
-    manager = ("SurvivalGamemanager", "Managers")
-    splats = [core.ui(name, [core.shape([size, size * 0.8], "#8a0000cc", 96, "Circle")], hide_after=0.6, position=pos)
-              for name, pos, size in SPLATS]
-    kerbest = core.ui("Kerbest", [], [
-        core.text("Title", "Kerb survival", (0, 3), 48),
-        core.text("TicketsText", "0", (0, 1.5), 36),
-        core.button("CollectTicketButton", manager, "TapToCollectTicket", (-4, -2)),
-        core.obj("SurvivalPlayButton", [
-            {"type": "Button", "size": [3, 1], "onClick": [
-                core.binding("Coins", "ResetCounts", "Managers"),
-                core.binding("SurvivalGamemanager", "StartSurvivalIntro", "Managers"),
-                core.binding("SurvivalGamemanager", "SurvivalOne", "Managers"),
-                core.binding("SurvivalGamemanager", "SurvivalGamePlayGo", "Managers")]},
-            {"type": "Text", "text": "Play", "fontSize": 24}], position=[0, -2], layer="UI"),
-    ])
+    # A splat lands, stays a moment and runs off: the same ragged blob as the death splat, smaller.
+    splats = [core.ui(name, [scene.fade(0.03, 0.3, 0.25)],
+                      [scene.splat("Splat", 96, "#8a0606b8", "#300000b8", seed, size * 0.42)], hide_after=0.6,
+                      position=pos)
+              for (name, pos, size), seed in zip(SPLATS, (3, 11, 23, 31))]
+    kerbest = _survival_screen()
     panels = core.obj("SurvivalPanels", [{"type": "UIElement", "elementName": "SurvivalPanels",
                                            "category": core.UI_CATEGORY}], [
         _panel("Round1", "Round 1"), _panel("Round2", "Round 2"), _panel("Round3", "Round 3"),

@@ -2,6 +2,7 @@
 // preference store, the restore's merge, every status text in order, the busy flag, the dialogs,
 // and the player's password kept out of the trace and the log. Against the embedded store, and
 // end to end against a real zstreet-cloud on loopback.
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -11,6 +12,8 @@
 #include "apps/zstreet/Sim.h"
 #include "cloud/support/ServerProcess.h"
 #include "game/economy/Coins.h"
+#include "game/heroes/CharacterManager.h"
+#include "game/heroes/SelectACharacter.h"
 #include "game/save/CloudSaveManager.h"
 #include "game/save/SettingsMenu.h"
 #include "platform/base/Files.h"
@@ -263,6 +266,14 @@ TEST_F(AccountMenu, RestoreReplacesTheBalanceAndAddsTheRecordsHeroes) {
             const bool want = std::find(c.unlocked.begin(), c.unlocked.end(), h) != c.unlocked.end();
             EXPECT_EQ(prefs().GetInt("Hero" + std::to_string(h)) == 1, want) << label << " hero " << h;
         }
+        // A restored hero's slot stops showing its price; hero 9, unlocked on this device after its
+        // slot started, keeps its label (hero 30 has no slot).
+        for (int h : {5, 9}) {
+            const SelectACharacter* slot = CharacterManager::Instance->GetCharacter(h);
+            ASSERT_TRUE(slot && slot->buttonCostText) << h;
+            const bool restored = h != 9 && std::count(c.unlocked.begin(), c.unlocked.end(), h) > 0;
+            EXPECT_EQ(slot->buttonCostText->gameObject().activeSelf(), !restored) << label << " hero " << h;
+        }
         EXPECT_TRUE(!c.applied || !prefs().dirty()) << label << ": not flushed";
     }
 }
@@ -379,7 +390,8 @@ TEST_F(AccountMenu, ScreenControlsLeaveByTheBackButton) {
     EXPECT_TRUE(Shown("MainMenu"));
 }
 
-// The account script of content/scripts/ over story level 1, with the settings screen open.
+// The account script of content/scripts/ from a first start: through the main menu to the settings
+// screen, over story level 1 and back.
 class AccountScript : public AccountMenu {
   protected:
     void SetUp() override {}
@@ -396,25 +408,23 @@ TEST_F(AccountScript, RegistersBacksUpEarnsRestoresAndDeletesInOrder) {
         traced_ += ev + " " + fields + "\n";
         if (ev == "status") statuses_.push_back(zs::test::TraceFieldsJson(fields)["text"].get<std::string>());
     });
-    StartOptions o;
-    o.level = 1;
-    Build(o);
-    eng().ui().Show("SettingsMenu", "VQG");
+    bootMenus = true;
+    Build();
     std::vector<app::ScriptEvent> events;
     ASSERT_EQ(app::ParseScript(text, path, app::ScriptButtonNames(eng().input()), events), "");
     app::ScriptPlayer player(std::move(events));
     player.Attach(eng());
 
-    int coinsBeforeRestore = -1;
-    while (eng().time().time() < 19.9) eng().Step();
-    coinsBeforeRestore = prefs().GetInt("CCount");
+    // The settings screen opens a second time at 31 s; the restore follows.
+    while (eng().time().time() < 31.1) eng().Step();
+    const int coinsBeforeRestore = prefs().GetInt("CCount");
     Run(2);
     EXPECT_GT(coinsBeforeRestore, 0) << "the run did not earn coins";
     EXPECT_EQ(prefs().GetInt("CCount"), 0);
     EXPECT_EQ(statuses_, (std::vector<std::string>{"Registered successfully.", "Game Data Saved",
                                                    "Data Restored", "Account deleted successfully.",
                                                    "Please sign in to back up your data."}));
-    EXPECT_EQ(traced_.find("zombie-proof-9"), std::string::npos);
+    EXPECT_EQ(traced_.find(kPassword), std::string::npos);
     eng().SetFrameHook({});
 }
 

@@ -1,0 +1,56 @@
+# The account script from an empty data folder, by clicks alone, on the embedded cloud store: the
+# status label reports registering, the backup, the restore, the deletion and a signed-out backup
+# in this order; the coins earned in level 1 between backup and restore are given back to the
+# backup's 0; and the password typed is in neither the trace nor the error output.
+# Run as: cmake -DZSTREET=<exe> -DSCRIPT=<account.txt> -DWORK=<dir> -P this file.
+if(NOT ZSTREET OR NOT SCRIPT OR NOT WORK)
+  message(FATAL_ERROR "needs -DZSTREET=<executable> -DSCRIPT=<script> -DWORK=<folder>")
+endif()
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+execute_process(
+  COMMAND "${ZSTREET}" sim --data-dir "${WORK}/data" --script "${SCRIPT}" --seconds 34
+          --trace "${WORK}/account.jsonl"
+  RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "zstreet sim exited with ${rc}:\n${err}")
+endif()
+file(READ "${WORK}/account.jsonl" trace)
+set(at 0)
+foreach(expected
+    [["ev":"ui.show","name":"SettingsMenu"]]
+    [["ev":"status","text":"Registered successfully."]]
+    [["ev":"status","text":"Game Data Saved"]]
+    [["ev":"ui.show","name":"LevelComplete"]]
+    [["key":"CCount","value":30]]
+    [["ev":"ui.show","name":"SettingsMenu"]]
+    [["key":"CCount","value":0]]
+    [["ev":"status","text":"Data Restored"]]
+    [["ev":"status","text":"Account deleted successfully."]]
+    [["ev":"status","text":"Please sign in to back up your data."]])
+  string(SUBSTRING "${trace}" ${at} -1 rest)
+  string(FIND "${rest}" "${expected}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "account: ${expected} missing after offset ${at} of ${WORK}/account.jsonl")
+  endif()
+  math(EXPR at "${at} + ${found} + 1")
+endforeach()
+# Exactly these five status texts: no failure message in between.
+string(REGEX MATCHALL [["ev":"status"]] statuses "${trace}")
+list(LENGTH statuses count)
+if(NOT count EQUAL 5)
+  message(FATAL_ERROR "account: ${count} status events instead of 5 in ${WORK}/account.jsonl")
+endif()
+# The password of the script's PasswordInput line.
+file(STRINGS "${SCRIPT}" typed REGEX "^[0-9.]+ type PasswordInput ")
+string(REGEX REPLACE "^[0-9.]+ type PasswordInput " "" password "${typed}")
+if(password STREQUAL "")
+  message(FATAL_ERROR "account: the script types no password")
+endif()
+foreach(output trace err)
+  string(FIND "${${output}}" "${password}" found)
+  if(NOT found EQUAL -1)
+    message(FATAL_ERROR "account: the password appears in the ${output}")
+  endif()
+endforeach()
+message(STATUS "account menu through the UI: statuses in order, password kept out")
