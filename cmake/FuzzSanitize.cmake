@@ -8,6 +8,11 @@ if(ZS_SANITIZE OR ZS_FUZZ)
   # Undefined behaviour stops the program, so that a test or a fuzz run fails on it.
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # clang 14 cannot emit the function-type check's prologue data for some coroutines ("Cannot
+    # represent a difference across sections", game/camera/TimeSloMo.cpp): that one check is off.
+    add_compile_options(-fno-sanitize=function)
+  endif()
 endif()
 
 if(ZS_FUZZ)
