@@ -258,19 +258,8 @@ int RunDesktop(const DesktopOptions& o, std::FILE* err) {
         volume.SetMasterVolume(engine.audio().listenerVolume());
         engine.audio().SetBackend(&volume);
     }
-    if (!LoadGameContent(engine, o.common, error)) {
-        Say(err, error);
-        return kExitFailure;
-    }
     std::vector<ScriptEvent> events;
-    if (!o.scriptPath.empty()) {
-        if (std::string e = ParseScript(scriptText, o.scriptPath, ScriptButtonNames(engine.input()), events);
-            !e.empty()) {
-            Say(err, e);
-            return kExitUsage;
-        }
-    }
-    if (int code = StartLoadedGame(engine, o.common, error); code != kExitOk) {
+    if (int code = LoadAndStart(engine, o.common, o.scriptPath, scriptText, events, error); code != kExitOk) {
         Say(err, error);
         return code;
     }

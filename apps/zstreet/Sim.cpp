@@ -147,6 +147,17 @@ std::string ParseScript(std::string_view text, std::string_view file, const std:
     return {};
 }
 
+int LoadAndStart(zs::Engine& engine, const CommonOptions& o, const std::string& scriptPath,
+                 std::string_view scriptText, std::vector<ScriptEvent>& events, std::string& error) {
+    if (!LoadGameContent(engine, o, error)) return kExitFailure;
+    // The script names the buttons of the content's controls table.
+    if (!scriptPath.empty()) {
+        error = ParseScript(scriptText, scriptPath, ScriptButtonNames(engine.input()), events);
+        if (!error.empty()) return kExitUsage;
+    }
+    return StartLoadedGame(engine, o, error);
+}
+
 void ScriptPlayer::Attach(zs::Engine& engine) {
     engine.SetFrameHook([this](zs::Engine& e) { ApplyDue(e); });
 }
@@ -233,20 +244,8 @@ int RunSim(const SimOptions& o, std::FILE* err) {
         Say(err, "cannot save progress: " + why);
         return kExitFailure;
     }
-    if (!LoadGameContent(engine, o.common, error)) {
-        Say(err, error);
-        return kExitFailure;
-    }
-    // The script names the buttons of the content's controls table.
     std::vector<ScriptEvent> events;
-    if (!o.scriptPath.empty()) {
-        if (std::string e = ParseScript(scriptText, o.scriptPath, ScriptButtonNames(engine.input()), events);
-            !e.empty()) {
-            Say(err, e);
-            return kExitUsage;
-        }
-    }
-    if (int code = StartLoadedGame(engine, o.common, error); code != kExitOk) {
+    if (int code = LoadAndStart(engine, o.common, o.scriptPath, scriptText, events, error); code != kExitOk) {
         Say(err, error);
         return code;
     }

@@ -51,6 +51,13 @@ std::vector<std::string> ScriptButtonNames(const zs::VirtualButtons& buttons);
 std::string ParseScript(std::string_view text, std::string_view file, const std::vector<std::string>& buttons,
                         std::vector<ScriptEvent>& out);
 
+/// What both games do between the trace and the first frame: loads the content, parses the
+/// script `scriptText` of `scriptPath` (if any) into `events` with the buttons of the content's
+/// controls table, and starts the game. Returns kExitOk, or the exit code with `error` set to the
+/// one line to show.
+int LoadAndStart(zs::Engine& engine, const CommonOptions& o, const std::string& scriptPath,
+                 std::string_view scriptText, std::vector<ScriptEvent>& events, std::string& error);
+
 /// Applies script events to an engine through its frame hook.
 class ScriptPlayer {
   public:
