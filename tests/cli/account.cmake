@@ -8,16 +8,9 @@ if(NOT ZSTREET OR NOT SCRIPT OR NOT WORK)
 endif()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-execute_process(
-  COMMAND "${ZSTREET}" sim --data-dir "${WORK}/data" --script "${SCRIPT}" --seconds 34
-          --trace "${WORK}/account.jsonl"
-  RESULT_VARIABLE rc ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "zstreet sim exited with ${rc}:\n${err}")
-endif()
-file(READ "${WORK}/account.jsonl" trace)
-set(at 0)
-foreach(expected
+include("${CMAKE_CURRENT_LIST_DIR}/SimRun.cmake")
+sim_run(account "${WORK}/data" "${SCRIPT}" 34 OUT trace)
+expect_in_order(account "${trace}" "${WORK}/account.jsonl"
     [["ev":"ui.show","name":"SettingsMenu"]]
     [["ev":"status","text":"Registered successfully."]]
     [["ev":"status","text":"Game Data Saved"]]
@@ -28,13 +21,6 @@ foreach(expected
     [["ev":"status","text":"Data Restored"]]
     [["ev":"status","text":"Account deleted successfully."]]
     [["ev":"status","text":"Please sign in to back up your data."]])
-  string(SUBSTRING "${trace}" ${at} -1 rest)
-  string(FIND "${rest}" "${expected}" found)
-  if(found EQUAL -1)
-    message(FATAL_ERROR "account: ${expected} missing after offset ${at} of ${WORK}/account.jsonl")
-  endif()
-  math(EXPR at "${at} + ${found} + 1")
-endforeach()
 # Exactly these five status texts: no failure message in between.
 string(REGEX MATCHALL [["ev":"status"]] statuses "${trace}")
 list(LENGTH statuses count)
@@ -47,7 +33,7 @@ string(REGEX REPLACE "^[0-9.]+ type PasswordInput " "" password "${typed}")
 if(password STREQUAL "")
   message(FATAL_ERROR "account: the script types no password")
 endif()
-foreach(output trace err)
+foreach(output trace trace_err)
   string(FIND "${${output}}" "${password}" found)
   if(NOT found EQUAL -1)
     message(FATAL_ERROR "account: the password appears in the ${output}")

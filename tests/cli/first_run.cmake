@@ -9,20 +9,10 @@ endif()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
-function(run name)
-  execute_process(
-    COMMAND "${ZSTREET}" sim --data-dir "${WORK}/data" --script "${SCRIPT}" --seconds 36
-            --trace "${WORK}/${name}.jsonl"
-    RESULT_VARIABLE rc ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${name}: zstreet sim exited with ${rc}:\n${err}")
-  endif()
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/SimRun.cmake")
 
-run(first)
-file(READ "${WORK}/first.jsonl" trace)
-set(at 0)
-foreach(expected
+sim_run(first "${WORK}/data" "${SCRIPT}" 36 OUT trace)
+expect_in_order("first run" "${trace}" "${WORK}/first.jsonl"
     [["ev":"ui.show","name":"KerbfallIntro"]]
     [["key":"PolicyAccepted","value":1]]
     [["ev":"ui.show","name":"MainMenu"]]
@@ -33,13 +23,6 @@ foreach(expected
     [["key":"BonusLevel_1_CoinsBonus","value":10]]
     [["ev":"ui.show","name":"LevelSelect"]]
     [["ev":"ui.show","name":"Intro"]])
-  string(SUBSTRING "${trace}" ${at} -1 rest)
-  string(FIND "${rest}" "${expected}" found)
-  if(found EQUAL -1)
-    message(FATAL_ERROR "first run: ${expected} missing after offset ${at} of ${WORK}/first.jsonl")
-  endif()
-  math(EXPR at "${at} + ${found} + 1")
-endforeach()
 foreach(unlock [["key":"UnlockedLevel","value":2]] [["key":"LastCompletedLevel","value":1]])
   string(FIND "${trace}" "${unlock}" found)
   if(found EQUAL -1)
@@ -47,8 +30,7 @@ foreach(unlock [["key":"UnlockedLevel","value":2]] [["key":"LastCompletedLevel",
   endif()
 endforeach()
 
-run(second)
-file(READ "${WORK}/second.jsonl" again)
+sim_run(second "${WORK}/data" "${SCRIPT}" 36 OUT again)
 foreach(absent [["key":"gameVersion"]] [["key":"ReachedIndex","value":1]] [["key":"UnlockedLevel","value":1]])
   string(FIND "${again}" "${absent}" found)
   if(NOT found EQUAL -1)
@@ -61,14 +43,7 @@ if(found EQUAL -1)
 endif()
 # Declining the policy quits: the run ends at once, with its end line and exit code 0.
 file(WRITE "${WORK}/decline.txt" "2.5 click DeclinePolicyButton\n")
-execute_process(
-  COMMAND "${ZSTREET}" sim --data-dir "${WORK}/declined" --script "${WORK}/decline.txt" --seconds 30
-          --trace "${WORK}/declined.jsonl"
-  RESULT_VARIABLE rc ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "declined run: zstreet sim exited with ${rc}:\n${err}")
-endif()
-file(READ "${WORK}/declined.jsonl" declined)
+sim_run(declined "${WORK}/declined" "${WORK}/decline.txt" 30 OUT declined)
 string(FIND "${declined}" [["ev":"end","frames":301,]] found)
 if(found EQUAL -1)
   message(FATAL_ERROR "declined run: no end line right after the decline in ${WORK}/declined.jsonl")

@@ -7,16 +7,9 @@ if(NOT ZSTREET OR NOT SCRIPT OR NOT WORK)
 endif()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-execute_process(
-  COMMAND "${ZSTREET}" sim --data-dir "${WORK}/data" --script "${SCRIPT}" --seconds 16
-          --trace "${WORK}/survival.jsonl"
-  RESULT_VARIABLE rc ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "zstreet sim exited with ${rc}:\n${err}")
-endif()
-file(READ "${WORK}/survival.jsonl" trace)
-set(at 0)
-foreach(expected
+include("${CMAKE_CURRENT_LIST_DIR}/SimRun.cmake")
+sim_run(survival "${WORK}/data" "${SCRIPT}" 16 OUT trace)
+expect_in_order(survival "${trace}" "${WORK}/survival.jsonl"
     [["ev":"ui.show","name":"MainMenu"]]
     [["ev":"ui.hide","name":"MainMenu"]]
     [["ev":"ui.show","name":"Kerbest"]]
@@ -26,23 +19,9 @@ foreach(expected
     [["ev":"ui.show","name":"InGame"]]
     [["ev":"sound","clip":"WaveStart1"]]
     [["ev":"sound","clip":"zWin]])
-  string(SUBSTRING "${trace}" ${at} -1 rest)
-  string(FIND "${rest}" "${expected}" found)
-  if(found EQUAL -1)
-    message(FATAL_ERROR "survival: ${expected} missing after offset ${at} of ${WORK}/survival.jsonl")
-  endif()
-  math(EXPR at "${at} + ${found} + 1")
-endforeach()
 
 file(WRITE "${WORK}/back.txt" "2.5 click AcceptPolicyButton\n8.5 click SurvivalButton\n9.0 click SurvivalBackButton\n")
-execute_process(
-  COMMAND "${ZSTREET}" sim --data-dir "${WORK}/back" --script "${WORK}/back.txt" --seconds 9.5
-          --trace "${WORK}/back.jsonl"
-  RESULT_VARIABLE rc ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "back run: zstreet sim exited with ${rc}:\n${err}")
-endif()
-file(READ "${WORK}/back.jsonl" back)
+sim_run(back "${WORK}/back" "${WORK}/back.txt" 9.5 OUT back)
 string(FIND "${back}" [["t":9.000,"frame":1081,"ev":"ui.hide","name":"Kerbest"]] hidden)
 string(FIND "${back}" [["t":9.000,"frame":1081,"ev":"ui.show","name":"MainMenu"]] shown)
 if(hidden EQUAL -1 OR shown EQUAL -1)
