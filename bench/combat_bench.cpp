@@ -54,6 +54,7 @@ namespace {
 
 constexpr int kZombies = 200;
 constexpr int kBullets = 120;
+constexpr int kHeroBullets = 16;  // the most the hero's own fire keeps in flight, with room to spare
 constexpr int kEffects = 60;
 constexpr int kCoins = 50;
 constexpr double kFrameBudget = 1.0 / 120;
@@ -87,6 +88,14 @@ class Combat {
             engine.Step();
             if (engine.time().time() > 20) std::abort();
         }
+        // The fight keeps kBullets of its own in flight besides the hero's, twice what play needs:
+        // the bullet pool is sized for both before the fight starts, so the frames take and return
+        // copies and never make one.
+        game::ObjectPoolBullet& bulletPool = *game::ObjectPoolBullet::Instance;
+        std::vector<zs::Ref<zs::GameObject>> taken;
+        for (int i = 0; i < kBullets + kHeroBullets; ++i) taken.push_back(bulletPool.GetBullet());
+        for (const zs::Ref<zs::GameObject>& b : taken)
+            if (b) bulletPool.ReturnBullet(*b);
         engine.input().SetHeld("Jump", true);  // the hero fires to the right, away from the horde
 
         // The horde chases a bait that sways on the left, so it keeps moving and never arrives.

@@ -109,7 +109,7 @@ void Animator::Enter(std::string_view state, double blendSeconds) {
         rt_.blendFrom.clear();
         rt_.blendLength = 0;
     }
-    rt_.current = std::string(state);
+    rt_.current.assign(state);
     rt_.time = 0;
 }
 
@@ -144,6 +144,11 @@ void Animator::RemoveListener(int id) { rt_.listeners.Remove(id); }
 // ---- per frame -------------------------------------------------------------------------------
 
 void Animator::Start() {
+    // Room for every parameter the transitions read and a few that only code writes, so that the
+    // first write of each during play makes nothing.
+    size_t read = 0;
+    for (const auto& t : transitions) read += t.conditions.size();
+    rt_.params.reserve(read + kSpareParams);
     EnsureStarted();
     for (auto& t : transitions) {
         if (t.from != "Any" && !FindState(t.from))

@@ -126,6 +126,8 @@ class Animator : public ComponentT<Animator> {
     bool TryTransitions();
     bool Holds(const AnimatorCondition& c) const;
 
+    /// Parameters written by code alone (no transition reads them) that Start makes room for.
+    static constexpr size_t kSpareParams = 8;
     /// Parameters and playback; a copy of the component starts with none.
     struct Runtime {
         std::vector<Param> params;

@@ -191,34 +191,56 @@ SLOT_Y = 0.6
 CONTROLS_Y = -3.6
 
 
+# A standing hero's parts: name, size, palette colour (or a fixed colour), sorting order relative to
+# the shirt's, place, shape, corner radius; at scale 1 it stands 2.9 units.
+FIGURE_PARTS = [
+    ("ArmL", [0.24, 1.0], "shirt", -1, (-0.55, -0.05), "Capsule", 0.0),
+    ("ArmR", [0.24, 1.0], "shirt", -1, (0.55, -0.05), "Capsule", 0.0),
+    ("HandL", [0.24, 0.24], "skin", -1, (-0.55, -0.58), "Circle", 0.0),
+    ("HandR", [0.24, 0.24], "skin", -1, (0.55, -0.58), "Circle", 0.0),
+    ("LegL", [0.34, 1.0], "pants", -1, (-0.21, -0.98), "Capsule", 0.0),
+    ("LegR", [0.34, 1.0], "pants", -1, (0.21, -0.98), "Capsule", 0.0),
+    ("ShoeL", [0.42, 0.18], "#1b1b1b", 0, (-0.25, -1.48), "Box", 0.08),
+    ("ShoeR", [0.42, 0.18], "#1b1b1b", 0, (0.25, -1.48), "Box", 0.08),
+    ("Neck", [0.22, 0.2], "skin", 0, (0, 0.6), "Box", 0.0),
+    ("Head", [0.66, 0.72], "skin", 1, (0, 0.95), "Circle", 0.0),
+    ("Hair", [0.7, 0.26], "hair", 2, (0, 1.22), "Box", 0.12),
+    ("EyeL", [0.09, 0.09], "#1b1b1b", 2, (-0.13, 0.98), "Circle", 0.0),
+    ("EyeR", [0.09, 0.09], "#1b1b1b", 2, (0.13, 0.98), "Circle", 0.0),
+]
+
+
 def standing_figure(name, colours, order, position, scale=1.0):
     """A hero standing still, drawn on the menus: head with hair and eyes, shirt with arms, legs and
     shoes, in the hero's palette; `order` is the shirt's sorting order, `scale` 1 stands 2.9 units."""
 
-    def part(part_name, size, colour, part_order, at, shape="Box", radius=0.0):
-        look = core.shape([round(v * scale, 3) for v in size], colour, part_order, shape)
+    def part(part_name, size, colour, part_order, at, shape, radius):
+        look = core.shape([round(v * scale, 3) for v in size], colours.get(colour, colour), order + part_order, shape)
         if radius:
             look["cornerRadius"] = round(radius * scale, 3)
         return core.obj(part_name, [look], position=[round(v * scale, 3) for v in at], layer="UI")
 
-    c = colours
-    torso = {**core.shape([round(0.9 * scale, 3), round(1.1 * scale, 3)], c["shirt"], order),
+    torso = {**core.shape([round(0.9 * scale, 3), round(1.1 * scale, 3)], colours["shirt"], order),
              "cornerRadius": round(0.18 * scale, 3)}
-    return core.obj(name, [torso], [
-        part("ArmL", [0.24, 1.0], c["shirt"], order - 1, (-0.55, -0.05), "Capsule"),
-        part("ArmR", [0.24, 1.0], c["shirt"], order - 1, (0.55, -0.05), "Capsule"),
-        part("HandL", [0.24, 0.24], c["skin"], order - 1, (-0.55, -0.58), "Circle"),
-        part("HandR", [0.24, 0.24], c["skin"], order - 1, (0.55, -0.58), "Circle"),
-        part("LegL", [0.34, 1.0], c["pants"], order - 1, (-0.21, -0.98), "Capsule"),
-        part("LegR", [0.34, 1.0], c["pants"], order - 1, (0.21, -0.98), "Capsule"),
-        part("ShoeL", [0.42, 0.18], "#1b1b1b", order, (-0.25, -1.48), radius=0.08),
-        part("ShoeR", [0.42, 0.18], "#1b1b1b", order, (0.25, -1.48), radius=0.08),
-        part("Neck", [0.22, 0.2], c["skin"], order, (0, 0.6)),
-        part("Head", [0.66, 0.72], c["skin"], order + 1, (0, 0.95), "Circle"),
-        part("Hair", [0.7, 0.26], c["hair"], order + 2, (0, 1.22), radius=0.12),
-        part("EyeL", [0.09, 0.09], "#1b1b1b", order + 2, (-0.13, 0.98), "Circle"),
-        part("EyeR", [0.09, 0.09], "#1b1b1b", order + 2, (0.13, 0.98), "Circle"),
-    ], position=list(position), layer="UI")
+    return core.obj(name, [torso], [part(*p) for p in FIGURE_PARTS], position=list(position), layer="UI")
+
+
+# The menus' standing heroes, written once per look (template name, shirt's order, scale): each
+# hero's figure is an instance that sets its palette.
+SLOT_FIGURE = ("Slot Figure", 123, 0.85)
+PICKED_FIGURE = ("Picked Figure", 112, 0.4)
+
+
+def figure_template(look):
+    template, order, scale = look
+    return standing_figure(template, heroes.palette(0), order, (0, 0), scale)
+
+
+def figure(look, name, colours, position, **keys):
+    """An instance of a figure template in hero colours."""
+    paint = {"ShapeRenderer.color": colours["shirt"]}
+    paint.update({f"{p[0]}/ShapeRenderer.color": colours[p[2]] for p in FIGURE_PARTS if p[2] in colours})
+    return core.instance(look[0], position, name=name, set=paint, **keys)
 
 
 def slot(n, i):
@@ -231,7 +253,7 @@ def slot(n, i):
     controls = [
         label("Name", name, (0, 1.65), 22),
         label("Weapon", heroes.weapon_name(n), (0, -1.45), 16, "#c8c8c8"),
-        standing_figure("Portrait", colours, 123, (0, 0.05), 0.85),
+        figure(SLOT_FIGURE, "Portrait", colours, (0, 0.05)),
         core.obj("CostText", [{"type": "Text", "text": str(cost), "fontSize": 20, "color": "#ffd700"}],
                  position=[0, -1.8], layer="UI"),
         core.obj("UnlockPanel", [panel((9, 1.6), "#1b1f2acc", 125)], [
@@ -297,7 +319,7 @@ def player_select():
         button("CancelPurchaseButton", "Cancel", [core.binding("CharacterManager", "HideConfirmPanel", MM)],
                (-2.2, -1.2), color=RED, order=145),
     ], active=False, layer="UI")
-    portraits = [{**standing_figure(f"Portrait{n}", heroes.palette(n), 112, (0, 0), 0.4), "active": False}
+    portraits = [figure(PICKED_FIGURE, f"Portrait{n}", heroes.palette(n), (0, 0), active=False)
                  for n in range(len(heroes.HEROES))]
     comps = [core.shape([40, 24], "#10141c", 80),
              {"type": "PlayerMenuSave"},
@@ -329,19 +351,27 @@ def star(name, x, y, size=0.4, order=122):
                     position=[x, y], active=False, layer="UI")
 
 
-def level_button(n):
-    path = f"{LS}/Scroll/Content/LevelButton{n}"
-    return core.obj(f"LevelButton{n}", [
+# One level button, written once: each of the 100 is an instance that sets its number.
+LEVEL_BUTTON = "Level Button"
+
+
+def level_button_template():
+    return core.obj(LEVEL_BUTTON, [
         panel((2, 2), "#2d6cdf", 121),
         {"type": "Button", "size": [2, 2]},
-        {"type": "LevelButton", "levelIndex": n - 1, "level": n, "oneStar": core.ref(path + "/Star1"), "twoStars": core.ref(path + "/Star2"),
-         "threeStars": core.ref(path + "/Star3"), "lockedLook": core.ref(path + "/Lock")},
-    ], [label("Number", str(n), (0, 0.15), 32),
+        {"type": "LevelButton", "levelIndex": 0, "level": 1, "oneStar": core.ref("Star1"), "twoStars": core.ref("Star2"),
+         "threeStars": core.ref("Star3"), "lockedLook": core.ref("Lock")},
+    ], [label("Number", "1", (0, 0.15), 32),
         star("Star1", -0.5, -0.6), star("Star2", 0, -0.6), star("Star3", 0.5, -0.6),
         core.obj("Lock", [core.shape([2, 2], "#0d1117c0", 123),
                           {"type": "Icon", "icon": "lock", "size": 0.8, "color": "#c8c8c8", "sortingOrder": 124}],
                  active=False, layer="UI")],
-        position=[round(1.5 + (n - 1) * LEVEL_SPACING, 3), 0], layer="UI")
+        layer="UI")
+
+
+def level_button(n):
+    return core.instance(LEVEL_BUTTON, (round(1.5 + (n - 1) * LEVEL_SPACING, 3), 0), name=f"LevelButton{n}",
+                         set={"LevelButton.levelIndex": n - 1, "LevelButton.level": n, "Number/Text.text": str(n)})
 
 
 def level_select():
@@ -466,7 +496,8 @@ def templates():
     falls = [core.obj(f"Fall{i}", [dict(cash, seed=i + 1, spread=70, speed=1.2)], position=[x, 0], layer="UI")
              for i, x in enumerate((-8, -4, 0, 4, 8))]
     return [core.obj("CashFall", [], falls, position=[0, 6.5], layer="UI"), menu_heroes,
-            core.obj("UnlockBurst", [burst, {"type": "DeactivateAfter", "lifetime": 1.0}], layer="UI")]
+            core.obj("UnlockBurst", [burst, {"type": "DeactivateAfter", "lifetime": 1.0}], layer="UI"),
+            level_button_template(), figure_template(SLOT_FIGURE), figure_template(PICKED_FIGURE)]
 
 
 scene.contribute_managers(managers)
