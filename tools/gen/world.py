@@ -50,6 +50,28 @@ def _pieces(name, color, count, force="AddRandomForceAny", boom=None, kill_radiu
     return core.obj(name, comps, children)
 
 
+def _detail(name, size, colour, position, shape="Box", order=4, **look):
+    return core.obj(name, [{**core.shape(size, colour, order, shape), **look}], position=list(position))
+
+
+def _barrel_look():
+    """An oil drum: two dark hoops, a rim at each end and a warning sign."""
+    return [_detail("Hoop1", [0.92, 0.1], "#7a1a16", (0, 0.35)), _detail("Hoop2", [0.92, 0.1], "#7a1a16", (0, -0.35)),
+            _detail("RimTop", [0.94, 0.08], "#5a1210", (0, 0.86)), _detail("RimBottom", [0.94, 0.08], "#5a1210",
+                                                                             (0, -0.86)),
+            _detail("Sign", [0.42, 0.42], "#f2c12e", (0, 0), "Circle", 5, outlineWidth=0.03, outlineColor="#1b1b1b"),
+            _detail("SignMark", [0.06, 0.2], "#1b1b1b", (0, 0.03), order=6)]
+
+
+def _crate_look():
+    """A wooden crate: a frame of dark boards and a cross of braces."""
+    dark = "#5e4524"
+    return [_detail("Top", [1.4, 0.14], dark, (0, 0.83)), _detail("Bottom", [1.4, 0.14], dark, (0, -0.83)),
+            _detail("Left", [0.14, 1.8], dark, (-0.63, 0)), _detail("Right", [0.14, 1.8], dark, (0.63, 0)),
+            _detail("Brace", [1.2, 0.14], dark, (0, 0)),
+            _detail("Plank", [0.14, 1.5], dark, (0, 0))]
+
+
 def _prop_body(size, color, mass=0.0):
     comps = []
     if mass > 0:
@@ -73,10 +95,10 @@ def templates():
         # Shootable props.
         core.obj("Barrel", _prop_body([0.9, 1.8], "#c0302a") + [
             {"type": "RedBarrelBlow", "health": 3, "destructablePieces": core.template("BarrelPieces")},
-        ], layer="Prop"),
+        ], _barrel_look(), layer="Prop"),
         core.obj("Crate", _prop_body([1.4, 1.8], "#8a6a3a") + [
             {"type": "Destructable", "health": 2, "destructablePieces": core.template("CratePieces")},
-        ], layer="Prop"),
+        ], _crate_look(), layer="Prop"),
         core.obj("Window", [
             {"type": "BoxCollider2D", "size": [1.2, 1.6]}, core.shape([1.2, 1.6], "#7fb8e0", -5),
             {"type": "WindowBreak", "windowBurst": core.template("GlassPieces"),
