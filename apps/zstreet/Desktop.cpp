@@ -180,12 +180,7 @@ int RunDesktop(const DesktopOptions& o, std::FILE* err) {
     // services outlive it, but are made once the settings (their `cloudUrl`) are read.
     std::unique_ptr<zs::Services> services;
     const std::unique_ptr<zs::LocalAdService> ads = MakeAds(o.common);
-    zs::EngineConfig config;
-    config.seed = o.common.seed;
-    config.prefsPath = data.prefsPath;
-    config.loadPrefs = false;
-    config.framesPerSecond = kFramesPerSecond;
-    zs::Engine engine(config);
+    zs::Engine engine(RunEngineConfig(o.common, data, kFramesPerSecond));
     engine.SetAds(ads.get());
     if (!o.tracePath.empty() && !engine.trace().OpenPending(o.tracePath, &error)) {
         Say(err, error);

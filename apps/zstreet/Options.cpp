@@ -371,6 +371,15 @@ std::unique_ptr<zs::LocalAdService> MakeAds(const CommonOptions& o) {
     return std::make_unique<zs::LocalAdService>(settings);
 }
 
+zs::EngineConfig RunEngineConfig(const CommonOptions& o, const DataDir& data, int framesPerSecond) {
+    zs::EngineConfig config;
+    config.seed = o.seed;
+    config.prefsPath = data.prefsPath;
+    config.loadPrefs = false;
+    config.framesPerSecond = framesPerSecond;
+    return config;
+}
+
 bool PrepareDataDir(const CommonOptions& o, DataDir& out, std::string& error) {
     const std::filesystem::path dir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
     std::error_code ec;

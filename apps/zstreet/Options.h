@@ -13,6 +13,7 @@
 
 #include "game/GameSetup.h"
 #include "platform/base/DirLock.h"
+#include "platform/engine/Engine.h"
 
 namespace zs {
 class Engine;
@@ -123,6 +124,9 @@ struct DataDir {
 /// Creates the data folder of `o` and takes its lock. Returns false with `error` set when the
 /// folder cannot be made or another zstreet is using it.
 bool PrepareDataDir(const CommonOptions& o, DataDir& out, std::string& error);
+/// The engine of a run: the seed of `o`, the store in `data`, loaded later by LoadStore (once the
+/// trace and the echo exist), `framesPerSecond` fixed steps a second.
+zs::EngineConfig RunEngineConfig(const CommonOptions& o, const DataDir& data, int framesPerSecond);
 /// Warnings and errors of the engine's log also go to `err` as "zstreet: warning: <text>" and
 /// "zstreet: error: <text>".
 void EchoLog(zs::Engine& engine, std::FILE* err);

@@ -225,12 +225,7 @@ int RunSim(const SimOptions& o, std::FILE* err) {
     const std::unique_ptr<zs::Services> services = MakeServices(o.common, data.dir, true);
     const std::unique_ptr<zs::LocalAdService> ads = MakeAds(o.common);
 
-    zs::EngineConfig config;
-    config.seed = o.common.seed;
-    config.prefsPath = data.prefsPath;
-    config.loadPrefs = false;
-    config.framesPerSecond = kSimFramesPerSecond;
-    zs::Engine engine(config);
+    zs::Engine engine(RunEngineConfig(o.common, data, kSimFramesPerSecond));
     engine.SetServices(services.get());
     engine.SetAds(ads.get());
     // The trace file is only written once the run has started: a refused run leaves it alone.
