@@ -2,6 +2,7 @@
 // Small value types shared by every engine module.
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace zs {
 
@@ -45,6 +46,9 @@ struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     constexpr bool operator==(const Color&) const = default;
 };
+
+/// Parses "#rrggbb" / "#rrggbbaa"; false when the text is not a colour.
+bool ParseColor(std::string_view text, Color& out);
 
 inline constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline constexpr float Clamp01(float t) { return t < 0 ? 0 : (t > 1 ? 1 : t); }

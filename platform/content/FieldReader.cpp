@@ -121,7 +121,7 @@ class Reader final : public FieldVisitor {
         if (j.is_string()) {
             const std::string s = j.get<std::string>();
             Color c;
-            if (ParseHexColour(s, c)) {
+            if (ParseColor(s, c)) {
                 v = c;
                 return;
             }
@@ -240,30 +240,6 @@ class Reader final : public FieldVisitor {
                       Number(limits_.max));
         return d;
     }
-    static bool ParseHexColour(const std::string& s, Color& out) {
-        if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
-        float c[4] = {1, 1, 1, 1};
-        for (size_t i = 1, k = 0; i < s.size(); i += 2, ++k) {
-            int v = 0;
-            for (size_t d = i; d < i + 2; ++d) {
-                const char ch = s[d];
-                int x;
-                if (ch >= '0' && ch <= '9')
-                    x = ch - '0';
-                else if (ch >= 'a' && ch <= 'f')
-                    x = ch - 'a' + 10;
-                else if (ch >= 'A' && ch <= 'F')
-                    x = ch - 'A' + 10;
-                else
-                    return false;
-                v = v * 16 + x;
-            }
-            c[k] = static_cast<float>(v) / 255.f;
-        }
-        out = {c[0], c[1], c[2], c[3]};
-        return true;
-    }
-
     LoadContext& ctx_;
     const json* j_;
     NumberLimits limits_;

@@ -102,9 +102,6 @@ class Firearm : public ComponentT<Firearm> {
     int listenerId_ = 0;
 };
 
-/// Parses "#rrggbb" / "#rrggbbaa"; false when the text is not a colour.
-bool ParseColor(std::string_view text, Color& out);
-
 template <>
 struct RecordTraits<AnimationClipInfo> {
     static void Describe(RecordBuilder<AnimationClipInfo>& r);
