@@ -61,7 +61,6 @@ void RegisterFrontendTypes(zs::Registry& r) {
     r.Add<ImmersiveMode>("ImmersiveMode").Op("EnableImmersiveMode", &ImmersiveMode::EnableImmersiveMode);
     r.Add<ScreenSwitch>("ScreenSwitch")
         .Field("screenName", &ScreenSwitch::screenName)
-        .Field("optional", &ScreenSwitch::optional)
         .Op("Show", &ScreenSwitch::Show)
         .Op("Hide", &ScreenSwitch::Hide);
 

@@ -58,14 +58,8 @@ void ImmersiveMode::EnableImmersiveMode() {
     host.SetSystemUiVisibility(ImmersiveFlags(host.systemUiVisibility()));
 }
 
-void ScreenSwitch::Show() {
-    if (optional && !engine().ui().Find(screenName, kUiCategory)) return;
-    engine().ui().Show(screenName, kUiCategory);
-}
+void ScreenSwitch::Show() { engine().ui().Show(screenName, kUiCategory); }
 
-void ScreenSwitch::Hide() {
-    if (optional && !engine().ui().Find(screenName, kUiCategory)) return;
-    engine().ui().Hide(screenName, kUiCategory);
-}
+void ScreenSwitch::Hide() { engine().ui().Hide(screenName, kUiCategory); }
 
 }  // namespace game

@@ -75,12 +75,10 @@ class ImmersiveMode : public zs::ComponentT<ImmersiveMode> {
 };
 
 /// Shows or hides a screen (a UI element of the game's category) by its name, for controls whose
-/// screen belongs to another part of the game. An optional screen that the content does not hold
-/// is skipped quietly (the control simply does nothing yet).
+/// screen belongs to another part of the game.
 class ScreenSwitch : public zs::ComponentT<ScreenSwitch> {
   public:
     std::string screenName;
-    bool optional = false;
     void Show();
     void Hide();
 };

@@ -92,13 +92,11 @@ def coins_tag(position=(8, 5)):
 # ---- switches: one object per screen a control shows --------------------------------------------
 
 SWITCHED = ["MainMenu", "PlayerSelect", "LevelSelect", "SettingsMenu", "Kerbest"]
-OPTIONAL = ("SettingsMenu",)  # screens other parts of the game add
 
 
 def switches():
     comps = []
-    objs = [core.obj(s, [{"type": "ScreenSwitch", "screenName": s, **({"optional": True} if s in OPTIONAL else {})}])
-            for s in SWITCHED]
+    objs = [core.obj(s, [{"type": "ScreenSwitch", "screenName": s}]) for s in SWITCHED]
     return core.obj("Switches", comps, objs)
 
 
