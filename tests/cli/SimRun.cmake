@@ -1,10 +1,17 @@
-# Helpers of the command-line tests that play a script on `zstreet sim` (include() it).
+# Helpers of the command-line tests that play a script on `zstreet sim`. Including it checks that
+# -DZSTREET, -DSCRIPT and -DWORK were given and empties the WORK folder.
 #
 #   sim_run(NAME DATA SCRIPT SECONDS [OUT var])  runs `${ZSTREET} sim` on data folder DATA with the
 #       script for SECONDS, tracing to ${WORK}/NAME.jsonl; fails on a non-zero exit; the trace text
 #       goes to `var` (default NAME_trace) and standard error to `var`_err.
 #   expect_in_order(LABEL TRACE FILE item...)  fails unless every item is found in the trace text,
 #       each after the one before.
+
+if(NOT ZSTREET OR NOT SCRIPT OR NOT WORK)
+  message(FATAL_ERROR "needs -DZSTREET=<executable> -DSCRIPT=<script> -DWORK=<folder>")
+endif()
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
 
 function(sim_run name data script seconds)
   cmake_parse_arguments(arg "" "OUT" "" ${ARGN})

@@ -3,11 +3,6 @@
 # in this order; the coins earned in level 1 between backup and restore are given back to the
 # backup's 0; and the password typed is in neither the trace nor the error output.
 # Run as: cmake -DZSTREET=<exe> -DSCRIPT=<account.txt> -DWORK=<dir> -P this file.
-if(NOT ZSTREET OR NOT SCRIPT OR NOT WORK)
-  message(FATAL_ERROR "needs -DZSTREET=<executable> -DSCRIPT=<script> -DWORK=<folder>")
-endif()
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
 include("${CMAKE_CURRENT_LIST_DIR}/SimRun.cmake")
 sim_run(account "${WORK}/data" "${SCRIPT}" 34 OUT trace)
 expect_in_order(account "${trace}" "${WORK}/account.jsonl"

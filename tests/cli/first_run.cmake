@@ -3,12 +3,6 @@
 # completion screen with the unlock writes, and level 2's intro, in this order. A second run on
 # the same folder asks for no policy and resets nothing.
 # Run as: cmake -DZSTREET=<exe> -DSCRIPT=<first-run.txt> -DWORK=<dir> -P this file.
-if(NOT ZSTREET OR NOT SCRIPT OR NOT WORK)
-  message(FATAL_ERROR "needs -DZSTREET=<executable> -DSCRIPT=<script> -DWORK=<folder>")
-endif()
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
-
 include("${CMAKE_CURRENT_LIST_DIR}/SimRun.cmake")
 
 sim_run(first "${WORK}/data" "${SCRIPT}" 36 OUT trace)

@@ -2,11 +2,6 @@
 # in place of the menu, the ticket of level 1 is collected, and round one shows the play screen on
 # its arena, whose first wave comes at the hero. The screen's back control returns to the menu.
 # Run as: cmake -DZSTREET=<exe> -DSCRIPT=<survival.txt> -DWORK=<dir> -P this file.
-if(NOT ZSTREET OR NOT SCRIPT OR NOT WORK)
-  message(FATAL_ERROR "needs -DZSTREET=<executable> -DSCRIPT=<script> -DWORK=<folder>")
-endif()
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
 include("${CMAKE_CURRENT_LIST_DIR}/SimRun.cmake")
 sim_run(survival "${WORK}/data" "${SCRIPT}" 16 OUT trace)
 expect_in_order(survival "${trace}" "${WORK}/survival.jsonl"
